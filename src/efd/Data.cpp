@@ -12,18 +12,15 @@ Data::Data(int ano, int mes, int dia)
 Data::Data(year_month_day ymd) : m_ymd(ymd), m_ok(ymd.ok() && int(ymd.year()) > 0) {}
 
 std::optional<Data> Data::deIso(std::string_view texto) {
-    if (texto.size() < 10 || texto[4] != '-' || texto[7] != '-')
-        return std::nullopt;
+    if (texto.size() < 10 || texto[4] != '-' || texto[7] != '-') return std::nullopt;
     int a = 0, m = 0, d = 0;
     auto le = [&](std::size_t pos, std::size_t n, int& v) {
         auto r = std::from_chars(texto.data() + pos, texto.data() + pos + n, v);
         return r.ec == std::errc() && r.ptr == texto.data() + pos + n;
     };
-    if (!le(0, 4, a) || !le(5, 2, m) || !le(8, 2, d))
-        return std::nullopt;
+    if (!le(0, 4, a) || !le(5, 2, m) || !le(8, 2, d)) return std::nullopt;
     Data r(a, m, d);
-    if (r.vazia())
-        return std::nullopt;
+    if (r.vazia()) return std::nullopt;
     return r;
 }
 
@@ -31,25 +28,28 @@ Data Data::hoje() {
     return Data(year_month_day{floor<days>(system_clock::now())});
 }
 
-int Data::ano() const { return m_ok ? int(m_ymd.year()) : 0; }
-int Data::mes() const { return m_ok ? int(unsigned(m_ymd.month())) : 0; }
-int Data::dia() const { return m_ok ? int(unsigned(m_ymd.day())) : 0; }
+int Data::ano() const {
+    return m_ok ? int(m_ymd.year()) : 0;
+}
+int Data::mes() const {
+    return m_ok ? int(unsigned(m_ymd.month())) : 0;
+}
+int Data::dia() const {
+    return m_ok ? int(unsigned(m_ymd.day())) : 0;
+}
 
 Data Data::ultimoDiaDoMes() const {
-    if (!m_ok)
-        return {};
+    if (!m_ok) return {};
     return Data(year_month_day{year_month_day_last{m_ymd.year(), month_day_last{m_ymd.month()}}});
 }
 
 Data Data::somaDias(int n) const {
-    if (!m_ok)
-        return {};
+    if (!m_ok) return {};
     return Data(year_month_day{sys_days{m_ymd} + days{n}});
 }
 
 std::string Data::formata(std::string_view mascara) const {
-    if (!m_ok)
-        return {};
+    if (!m_ok) return {};
     char buf[16];
     auto dois = [&](char* p, int v) {
         p[0] = char('0' + v / 10);

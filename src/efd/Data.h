@@ -44,10 +44,8 @@ public:
         return a.m_ok == b.m_ok && (!a.m_ok || a.m_ymd == b.m_ymd);
     }
     friend std::strong_ordering operator<=>(const Data& a, const Data& b) {
-        if (a.m_ok != b.m_ok)
-            return a.m_ok ? std::strong_ordering::greater : std::strong_ordering::less;
-        if (!a.m_ok)
-            return std::strong_ordering::equal;
+        if (a.m_ok != b.m_ok) return a.m_ok ? std::strong_ordering::greater : std::strong_ordering::less;
+        if (!a.m_ok) return std::strong_ordering::equal;
         return a.m_ymd <=> b.m_ymd;
     }
 

@@ -17,7 +17,7 @@ public:
 
     constexpr Moeda() = default;
     // Whole units (Moeda(5) is 5,0000).
-    constexpr Moeda(int unidades) : m_bruto(static_cast<std::int64_t>(unidades) * Escala) {}
+    explicit constexpr Moeda(int unidades) : m_bruto(static_cast<std::int64_t>(unidades) * Escala) {}
 
     static constexpr Moeda deBruto(std::int64_t bruto) {
         Moeda m;

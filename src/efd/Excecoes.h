@@ -1,0 +1,23 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace efd {
+
+// Structural error of the document: a child register without its parent, a
+// register group the profile forbids, a missing period or file name. Ends the
+// run; rule violations of field values are reported through OnError instead.
+class ESPEDFiscalException : public std::runtime_error {
+public:
+    explicit ESPEDFiscalException(const std::string& msg) : std::runtime_error(msg) {}
+};
+
+// Error of the line and file layer: no file name, a file that cannot be
+// written, a non-numeric optional amount.
+class ETXTClassErro : public std::runtime_error {
+public:
+    explicit ETXTClassErro(const std::string& msg) : std::runtime_error(msg) {}
+};
+
+} // namespace efd

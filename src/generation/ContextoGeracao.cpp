@@ -1,0 +1,73 @@
+#include "generation/ContextoGeracao.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "generation/Funcoes.h"
+
+namespace geracao {
+
+void AdicionaCodigo(std::string_view codigo, TListaCodigos& lista) {
+    const std::string aparado = Apara(codigo);
+    if (aparado.empty()) return;
+    lista.push_back(',');
+    lista.append(aparado);
+}
+
+std::vector<std::string> CodigosDistintos(const TListaCodigos& lista) {
+    std::vector<std::string> codigos;
+    std::size_t ini = 0;
+    while (ini < lista.size()) {
+        if (lista[ini] == ',') {
+            ++ini;
+            continue;
+        }
+        std::size_t fim = lista.find(',', ini);
+        if (fim == std::string::npos) fim = lista.size();
+        codigos.emplace_back(lista, ini, fim - ini);
+        ini = fim;
+    }
+    std::sort(codigos.begin(), codigos.end());
+    codigos.erase(std::unique(codigos.begin(), codigos.end()), codigos.end());
+    return codigos;
+}
+
+void PreencheContexto(TContextoGeracao& c, db::Conexao* conexao, efd::TSPEDFiscal& writer, int codEmpresa,
+                      const efd::Data& dataInicial, bool enviarNotaConsumidor, int finalidade, int atividade,
+                      int perfil) {
+    c.ConexaoGeracao = conexao;
+    c.SpedFiscalGeracao = &writer;
+    c.CodVersaoLayout = efd::VersaoLeiautePorPeriodo(dataInicial);
+    c.CodEmpresa = codEmpresa;
+    c.GerarRegC300 = enviarNotaConsumidor;
+    c.ListaParticipantes.clear();
+    c.ListaUnidades.clear();
+    c.ListaItens.clear();
+    c.ListaInfComplementares.clear();
+    c.ListaObservacoes.clear();
+    c.PerfilGeracao = perfil == 0 ? efd::pfPerfilA : perfil == 1 ? efd::pfPerfilB : efd::pfPerfilC;
+    c.AtividadeGeracao = atividade == 0 ? efd::atIndustrial : efd::atOutros;
+    c.FinalidadeGeracao = finalidade == 0 ? efd::raOriginal : efd::raSubstituto;
+}
+
+void PreparaEscrita(efd::TSPEDFiscal& writer, const std::string& nomeArquivo, const efd::Data& dataInicial,
+                    const efd::Data& dataFinal) {
+    const std::filesystem::path caminho(nomeArquivo);
+    // A bare name is written in the current folder.
+    writer.Path(caminho.has_parent_path() ? caminho.parent_path().string() : std::string("."));
+    writer.Arquivo(caminho.filename().string());
+    writer.LinhasBuffer(1000);
+    writer.DT_INI(dataInicial);
+    writer.DT_FIN(dataFinal);
+    writer.Bloco_0().LimpaRegistros();
+    writer.Bloco_C().LimpaRegistros();
+    writer.Bloco_D().LimpaRegistros();
+    writer.Bloco_E().LimpaRegistros();
+    writer.Bloco_G().LimpaRegistros();
+    writer.Bloco_H().LimpaRegistros();
+    writer.Bloco_1().LimpaRegistros();
+    writer.Bloco_9().LimpaRegistros();
+    writer.IniciaGeracao();
+}
+
+} // namespace geracao

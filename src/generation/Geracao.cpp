@@ -1,0 +1,136 @@
+#include "generation/Geracao.h"
+
+#include <charconv>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+#include "generation/Funcoes.h"
+
+namespace geracao {
+
+namespace fs = std::filesystem;
+
+std::optional<TFalhaEntrada> ValidaEntradas(const TEntradasGeracao& e) {
+    if (Apara(e.NomeArquivo).empty())
+        return TFalhaEntrada{TCampoEntrada::NomeArquivo,
+                             "1 - Informe o Local de Destino e Nome do Arquivo de Geração para continuar!"};
+    if (e.Empresa.empty())
+        return TFalhaEntrada{TCampoEntrada::Empresa, "2 - Informe Empresa de Geração para continuar!"};
+    if (e.DataInicial.vazia() || e.DataFinal.vazia())
+        return TFalhaEntrada{TCampoEntrada::DataInicial, "2 - Informe o Período de Geração para continuar!"};
+    if (e.DataFinal < e.DataInicial)
+        return TFalhaEntrada{TCampoEntrada::DataInicial,
+                             "A Data Inicial não pode ser maior que a Data Final. Verifique para continuar!"};
+    bool algumBloco = false;
+    for (std::size_t i = 0; i < e.Blocos.size(); ++i)
+        if (static_cast<TBlocoGeracao>(i) != TBlocoGeracao::Bloco9 && e.Blocos[i]) algumBloco = true;
+    if (!algumBloco)
+        return TFalhaEntrada{TCampoEntrada::Bloco0,
+                             "3 - Selecione ao menos um bloco (exceto o bloco 9) para continuar!"};
+    if (e.Perfil < 0)
+        return TFalhaEntrada{TCampoEntrada::Perfis, "3 - Informe o Perfíl de Geração para continuar!"};
+    if (e.Atividade < 0)
+        return TFalhaEntrada{TCampoEntrada::Atividade, "3 - Informe o Atividade de Geração para continuar!"};
+    if (e.Finalidade < 0)
+        return TFalhaEntrada{TCampoEntrada::Finalidade,
+                             "3 - Informe a Finalidade de Geração para continuar!"};
+    return std::nullopt;
+}
+
+int BlocosMarcados(const TEntradasGeracao& e) {
+    int n = 0;
+    for (bool b : e.Blocos)
+        n += b ? 1 : 0;
+    return n;
+}
+
+int CodigoEmpresa(const std::string& textoCombo) {
+    const std::string codigo = Apara(CodigoEmpresaDoCombo(textoCombo));
+    int valor = 0;
+    const auto r = std::from_chars(codigo.data(), codigo.data() + codigo.size(), valor);
+    if (codigo.empty() || r.ec != std::errc() || r.ptr != codigo.data() + codigo.size())
+        throw std::runtime_error("\"" + textoCombo + "\" não é um código de empresa válido.");
+    return valor;
+}
+
+namespace {
+
+// A name beside the target that no other run uses.
+fs::path NomeTemporario(const fs::path& destino) {
+    std::random_device rd;
+    std::uniform_int_distribution<unsigned> dist(0, 0xFFFFFF);
+    for (;;) {
+        char sufixo[16];
+        std::snprintf(sufixo, sizeof sufixo, ".%06x.tmp", dist(rd));
+        fs::path p = destino;
+        p += sufixo;
+        std::error_code ec;
+        if (!fs::exists(p, ec)) return p;
+    }
+}
+
+} // namespace
+
+TGeracao::TGeracao(db::Conexao* conexao, efd::TSPEDFiscal& writer, TFabricaExtratores fabrica)
+    : m_conexao(conexao), m_writer(writer), m_fabrica(std::move(fabrica)) {
+    m_contexto.ConexaoGeracao = conexao;
+    m_contexto.SpedFiscalGeracao = &writer;
+}
+
+void TGeracao::Executa(const TEntradasGeracao& e, const TEventosGeracao& eventos) {
+    auto processa = [&] {
+        if (eventos.ProcessaMensagens) eventos.ProcessaMensagens();
+        if (eventos.Cancelado && eventos.Cancelado()) throw EGeracaoCancelada();
+    };
+    auto passo = [&](const std::string& arquivo) {
+        if (eventos.PassoConcluido) eventos.PassoConcluido(arquivo);
+    };
+
+    // A run that failed before saving leaves the writer initialised with its
+    // old file name and counters: every run starts from a clean writer.
+    m_writer.CancelaGeracao();
+
+    const fs::path destino(e.NomeArquivo);
+    fs::path temporario;
+    std::array<std::unique_ptr<TExtrator>, QuantidadeBlocos> extratores;
+    try {
+        const int codEmpresa = CodigoEmpresa(e.Empresa);
+        PreencheContexto(m_contexto, m_conexao, m_writer, codEmpresa, e.DataInicial, e.EnviarNotaConsumidor,
+                         e.Finalidade, e.Atividade, e.Perfil);
+        m_contexto.ProcessaMensagens = processa;
+
+        temporario = NomeTemporario(destino);
+        PreparaEscrita(m_writer, temporario.string(), e.DataInicial, e.DataFinal);
+
+        if (m_fabrica)
+            for (std::size_t i = 0; i < extratores.size(); ++i)
+                extratores[i] = m_fabrica(static_cast<TBlocoGeracao>(i), m_contexto);
+
+        for (TBlocoGeracao bloco : OrdemExecucao) {
+            processa();
+            if (auto& extrator = extratores[static_cast<std::size_t>(bloco)]) extrator->gerar(e.Bloco(bloco));
+            passo({});
+        }
+        processa();
+        m_writer.SaveFileTXT();
+        std::error_code ec;
+        fs::rename(temporario, destino, ec);
+        if (ec)
+            throw std::runtime_error("Não foi possível gravar o arquivo \"" + destino.string() +
+                                     "\": " + ec.message());
+        temporario.clear();
+    } catch (...) {
+        m_writer.CancelaGeracao();
+        if (!temporario.empty()) {
+            std::error_code ec;
+            fs::remove(temporario, ec);
+        }
+        m_contexto.ProcessaMensagens = nullptr;
+        throw;
+    }
+    m_contexto.ProcessaMensagens = nullptr;
+    passo(destino.string());
+}
+
+} // namespace geracao

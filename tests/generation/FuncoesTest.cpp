@@ -1,0 +1,75 @@
+// Helpers, converters and the code lists the document blocks hand to Block 0.
+#include <gtest/gtest.h>
+
+#include "generation/ContextoGeracao.h"
+#include "generation/Funcoes.h"
+
+using namespace geracao;
+using namespace efd;
+
+TEST(Funcoes, TextCleaning) {
+    EXPECT_EQ(SomenteNumeros("12.345.678/0001-95"), "12345678000195");
+    EXPECT_EQ(SomenteNumeros("abc"), "");
+    EXPECT_EQ(RemoveSinais("Av. São João, 1.000 - “Sala” nº 5 § 2º"), "Av São João 1000  Sala n 5  2");
+    EXPECT_EQ(RemoveSinais("Pça. (Ação) ¹²³ ¢¬° ª \\|"), "Pça Ação    ");
+    EXPECT_EQ(SimNao(1), "S");
+    EXPECT_EQ(SimNao(0), "N");
+    EXPECT_EQ(SimNao(-3), "N");
+    EXPECT_EQ(PerfilToStr(pfPerfilB), "B");
+    EXPECT_EQ(PerfilToStr(pfNenhum), "");
+}
+
+TEST(Funcoes, DocumentModels) {
+    const std::pair<int, const char*> casos[] = {{0, "02"}, {1, ""},    {2, "55"},  {3, "01"}, {4, "65"},
+                                                 {5, "1B"}, {13, "8B"}, {18, "27"}, {19, ""},  {-1, ""}};
+    for (const auto& [numero, modelo] : casos)
+        EXPECT_EQ(ModeloDocumento(numero), modelo) << numero;
+}
+
+TEST(Funcoes, Converters) {
+    EXPECT_EQ(IntToCodSit(-1), sdCancelado);
+    EXPECT_EQ(IntToCodSit(-2), sdCanceladoExtemp);
+    EXPECT_EQ(IntToCodSit(3), sdRegular);
+    EXPECT_EQ(IntToCodSit(4), sdDoctoDenegado);
+    EXPECT_EQ(IntToCodSit(8), sdRegimeEspecNEsp);
+    EXPECT_EQ(IntToIndFrt(0), tfNenhum);
+    EXPECT_EQ(IntToIndFrt(9), tfSemCobrancaFrete);
+    EXPECT_EQ(IntToIndFrt(2), tfPorContaDestinatario);
+    EXPECT_EQ(IntToIndPgto(7), tpNenhum);
+    EXPECT_EQ(IntToIndPgto(3), tpSemPagamento);
+    EXPECT_EQ(IntToTipoItem(99), tiOutras);
+    EXPECT_EQ(IntToTipoItem(10), tiOutrosInsumos);
+    EXPECT_EQ(IntToOrigemProcesso(9), opOutros);
+    EXPECT_EQ(IntToOrigemProcesso(5), opNenhum);
+    EXPECT_EQ(IntToTipoTitulo(99), tcOutros);
+    EXPECT_EQ(IntToGrupoTensao(14), gtB4b);
+    EXPECT_EQ(IntToGrupoTensao(15), gtNenhum);
+    EXPECT_EQ(IntToTpLigacao(0), tlNenhum);
+    EXPECT_EQ(IntToTpAssinante(6), assOutros);
+    EXPECT_EQ(IntToTipoTransporte(9), ttOutros);
+    EXPECT_EQ(IntToMotInv(4), miDeterminacaoFiscos);
+    EXPECT_EQ(IntToIndProp(2), piTerceiroNoInformante);
+    // Codes outside a table without a "none" value take the first value.
+    EXPECT_EQ(IntToTipoTransporte(7), ttRodoviario);
+    EXPECT_EQ(IntToCodSit(0), sdRegular);
+    EXPECT_EQ(IntToTipoItem(50), tiMercadoriaRevenda);
+}
+
+TEST(Funcoes, CompanyCodeOfTheCombo) {
+    EXPECT_EQ(CodigoEmpresaDoCombo("12 - Comércio Exemplo Ltda"), "12");
+    EXPECT_EQ(CodigoEmpresaDoCombo("Comércio Exemplo Ltda"), "");
+    EXPECT_EQ(CodigoEmpresaDoCombo("7 -"), "7");
+}
+
+TEST(ListasDeCodigos, AppendTrimmedCodesWithALeadingComma) {
+    TListaCodigos lista;
+    AdicionaCodigo(" 123 ", lista);
+    EXPECT_EQ(lista, ",123");
+    AdicionaCodigo("123", lista);
+    EXPECT_EQ(lista, ",123,123");
+    AdicionaCodigo("   ", lista);
+    EXPECT_EQ(lista, ",123,123");
+    AdicionaCodigo("A7", lista);
+    EXPECT_EQ(CodigosDistintos(lista), (std::vector<std::string>{"123", "A7"}));
+    EXPECT_TRUE(CodigosDistintos("").empty());
+}

@@ -1,0 +1,243 @@
+// The generation run: input checks, the order of the extractors, the steps,
+// and what a failed, cancelled or repeated run leaves on disk.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "generation/Geracao.h"
+
+using namespace geracao;
+using namespace efd;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string LeArquivo(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+TEntradasGeracao EntradasValidas(const fs::path& arquivo) {
+    TEntradasGeracao e;
+    e.NomeArquivo = arquivo.string();
+    e.Empresa = "1 - Empresa Demonstração";
+    e.DataInicial = Data(2024, 3, 1);
+    e.DataFinal = Data(2024, 3, 31);
+    e.Blocos.fill(true);
+    e.Perfil = 0;
+    e.Atividade = 0;
+    e.Finalidade = 0;
+    return e;
+}
+
+class PastaTemporaria : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pasta = fs::temp_directory_path() /
+                ("geracao-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(pasta);
+        fs::create_directories(pasta);
+    }
+    void TearDown() override { fs::remove_all(pasta); }
+    std::vector<std::string> Arquivos() const {
+        std::vector<std::string> r;
+        for (const auto& e : fs::directory_iterator(pasta))
+            r.push_back(e.path().filename().string());
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+    fs::path pasta;
+};
+
+// An extractor that runs a test's action.
+struct ExtratorDeTeste : TExtrator {
+    std::function<void(bool)> acao;
+    void gerar(bool gerarBloco) override { acao(gerarBloco); }
+};
+
+const std::string Esperado = LeArquivo(fs::path(SPEDFISCAL_TEST_DATA) / "vazio-2024-03.txt");
+
+} // namespace
+
+TEST(ValidaEntradas, ChecksInOrderWithMessageAndFocus) {
+    const TEntradasGeracao ok = EntradasValidas("/tmp/x.txt");
+    ASSERT_FALSE(ValidaEntradas(ok));
+    struct Caso {
+        std::function<void(TEntradasGeracao&)> estraga;
+        TCampoEntrada foco;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {[](auto& e) { e.NomeArquivo = "  "; }, TCampoEntrada::NomeArquivo,
+         "1 - Informe o Local de Destino e Nome do Arquivo de Geração para continuar!"},
+        {[](auto& e) { e.Empresa.clear(); }, TCampoEntrada::Empresa,
+         "2 - Informe Empresa de Geração para continuar!"},
+        {[](auto& e) { e.DataFinal = Data(); }, TCampoEntrada::DataInicial,
+         "2 - Informe o Período de Geração para continuar!"},
+        {[](auto& e) { e.DataInicial = Data(2024, 4, 1); }, TCampoEntrada::DataInicial,
+         "A Data Inicial não pode ser maior que a Data Final. Verifique para continuar!"},
+        {[](auto& e) {
+             e.Blocos.fill(false);
+             e.Bloco(TBlocoGeracao::Bloco9, true);
+         },
+         TCampoEntrada::Bloco0, "3 - Selecione ao menos um bloco (exceto o bloco 9) para continuar!"},
+        {[](auto& e) { e.Perfil = -1; }, TCampoEntrada::Perfis,
+         "3 - Informe o Perfíl de Geração para continuar!"},
+        {[](auto& e) { e.Atividade = -1; }, TCampoEntrada::Atividade,
+         "3 - Informe o Atividade de Geração para continuar!"},
+        {[](auto& e) { e.Finalidade = -1; }, TCampoEntrada::Finalidade,
+         "3 - Informe a Finalidade de Geração para continuar!"},
+    };
+    // Each check alone, and each together with every later fault: the first
+    // failing check wins.
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        TEntradasGeracao so = ok;
+        casos[i].estraga(so);
+        TEntradasGeracao varios = ok;
+        for (std::size_t j = i; j < std::size(casos); ++j)
+            casos[j].estraga(varios);
+        for (const TEntradasGeracao* e : {&so, &varios}) {
+            const auto falha = ValidaEntradas(*e);
+            ASSERT_TRUE(falha) << i;
+            EXPECT_EQ(falha->Foco, casos[i].foco) << i;
+            EXPECT_EQ(falha->Mensagem, casos[i].mensagem) << i;
+        }
+    }
+}
+
+TEST(ValidaEntradas, EdgesThatPass) {
+    TEntradasGeracao e = EntradasValidas("/tmp/x.txt");
+    e.Blocos.fill(false);
+    e.Bloco(TBlocoGeracao::BlocoK, true);
+    e.Bloco(TBlocoGeracao::Bloco9, true);
+    EXPECT_FALSE(ValidaEntradas(e)) << "only K and 9 ticked starts a run";
+    EXPECT_EQ(BlocosMarcados(e), 2);
+    e.DataFinal = e.DataInicial;
+    EXPECT_FALSE(ValidaEntradas(e)) << "same start and end";
+}
+
+TEST_F(PastaTemporaria, EmptyRunWritesTheFramedFile) {
+    TSPEDFiscal writer;
+    TGeracao geracao(nullptr, writer, nullptr);
+    std::vector<std::string> passos;
+    TEventosGeracao eventos;
+    eventos.PassoConcluido = [&](const std::string& arquivo) { passos.push_back(arquivo); };
+    const fs::path alvo = pasta / "SPED.txt";
+    geracao.Executa(EntradasValidas(alvo), eventos);
+    EXPECT_EQ(LeArquivo(alvo), Esperado);
+    EXPECT_EQ(Arquivos(), std::vector<std::string>{"SPED.txt"});
+    ASSERT_EQ(passos.size(), 10u) << "nine blocks and the saving";
+    for (std::size_t i = 0; i < 9; ++i)
+        EXPECT_TRUE(passos[i].empty()) << "the file is shown only once complete";
+    EXPECT_EQ(passos.back(), alvo.string());
+    EXPECT_EQ(geracao.Contexto().CodVersaoLayout, vlVersao117);
+    EXPECT_EQ(geracao.Contexto().CodEmpresa, 1);
+}
+
+TEST_F(PastaTemporaria, ExtractorsRunInOrderWithTheirCheckBoxes) {
+    TSPEDFiscal writer;
+    std::vector<std::pair<TBlocoGeracao, bool>> chamadas;
+    TGeracao geracao(nullptr, writer, [&](TBlocoGeracao bloco, TContextoGeracao& ctx) {
+        auto ex = std::make_unique<ExtratorDeTeste>();
+        ex->acao = [&chamadas, bloco, &ctx](bool gerar) {
+            chamadas.emplace_back(bloco, gerar);
+            if (bloco == TBlocoGeracao::BlocoC) AdicionaCodigo("P1", ctx.ListaParticipantes);
+            if (bloco == TBlocoGeracao::Bloco0) {
+                EXPECT_EQ(ctx.ListaParticipantes, ",P1") << "Block 0 sees the codes of the document blocks";
+            }
+        };
+        return ex;
+    });
+    TEntradasGeracao e = EntradasValidas(pasta / "a.txt");
+    e.Bloco(TBlocoGeracao::BlocoD, false);
+    geracao.Executa(e);
+    using B = TBlocoGeracao;
+    const std::vector<std::pair<B, bool>> esperado = {
+        {B::BlocoC, true}, {B::BlocoD, false}, {B::BlocoE, true}, {B::BlocoG, true}, {B::BlocoH, true},
+        {B::Bloco1, true}, {B::Bloco0, true},  {B::Bloco9, true}, {B::BlocoK, true}};
+    EXPECT_EQ(chamadas, esperado);
+}
+
+TEST_F(PastaTemporaria, AFailedRunKeepsThePreviousFileAndTheNextRunIsClean) {
+    const fs::path alvo = pasta / "SPED.txt";
+    { std::ofstream(alvo, std::ios::binary) << "arquivo anterior"; }
+    TSPEDFiscal writer;
+    bool falhar = true;
+    TGeracao geracao(nullptr, writer, [&](TBlocoGeracao bloco, TContextoGeracao& ctx) {
+        auto ex = std::make_unique<ExtratorDeTeste>();
+        ex->acao = [&, bloco](bool) {
+            if (bloco == TBlocoGeracao::BlocoC)
+                ctx.SpedFiscalGeracao->Bloco_C().RegistroC001New().IND_MOV = imComDados;
+            if (bloco == TBlocoGeracao::BlocoE && falhar)
+                throw std::runtime_error("Lost connection to server during query");
+        };
+        return ex;
+    });
+    try {
+        geracao.Executa(EntradasValidas(alvo));
+        FAIL() << "the extractor's error must end the run";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Lost connection to server during query");
+    }
+    EXPECT_EQ(LeArquivo(alvo), "arquivo anterior");
+    EXPECT_EQ(Arquivos(), std::vector<std::string>{"SPED.txt"}) << "no partial file";
+    EXPECT_FALSE(writer.Inicializado());
+
+    falhar = false;
+    geracao.Executa(EntradasValidas(alvo));
+    std::string esperado = Esperado;
+    esperado.replace(esperado.find("|C001|1|"), 8, "|C001|0|");
+    EXPECT_EQ(LeArquivo(alvo), esperado);
+}
+
+TEST_F(PastaTemporaria, TwoRunsInOneProcessGiveIdenticalFiles) {
+    TSPEDFiscal writer;
+    TGeracao geracao(nullptr, writer, nullptr);
+    geracao.Executa(EntradasValidas(pasta / "1.txt"));
+    geracao.Executa(EntradasValidas(pasta / "2.txt"));
+    EXPECT_EQ(LeArquivo(pasta / "1.txt"), LeArquivo(pasta / "2.txt"));
+    EXPECT_EQ(LeArquivo(pasta / "2.txt"), Esperado);
+}
+
+TEST_F(PastaTemporaria, CancellingLeavesNothingBehind) {
+    const fs::path alvo = pasta / "SPED.txt";
+    { std::ofstream(alvo, std::ios::binary) << "anterior"; }
+    TSPEDFiscal writer;
+    TGeracao geracao(nullptr, writer, nullptr);
+    int passos = 0;
+    TEventosGeracao eventos;
+    eventos.PassoConcluido = [&](const std::string&) { ++passos; };
+    eventos.Cancelado = [&] { return passos >= 3; };
+    EXPECT_THROW(geracao.Executa(EntradasValidas(alvo), eventos), EGeracaoCancelada);
+    EXPECT_EQ(LeArquivo(alvo), "anterior");
+    EXPECT_EQ(Arquivos(), std::vector<std::string>{"SPED.txt"});
+}
+
+TEST_F(PastaTemporaria, BadTargetsAndCompanyTextsEndTheRunCleanly) {
+    TSPEDFiscal writer;
+    TGeracao geracao(nullptr, writer, nullptr);
+    // A folder that does not exist.
+    EXPECT_THROW(geracao.Executa(EntradasValidas(pasta / "nao-existe" / "a.txt")), std::runtime_error);
+    // A name that is a folder.
+    fs::create_directories(pasta / "pasta.txt");
+    EXPECT_THROW(geracao.Executa(EntradasValidas(pasta / "pasta.txt")), std::runtime_error);
+    // A combo text that does not start with a code.
+    TEntradasGeracao e = EntradasValidas(pasta / "b.txt");
+    e.Empresa = "Empresa sem código";
+    try {
+        geracao.Executa(e);
+        FAIL();
+    } catch (const std::runtime_error& erro) {
+        EXPECT_STREQ(erro.what(), "\"Empresa sem código\" não é um código de empresa válido.");
+    }
+    EXPECT_EQ(Arquivos(), std::vector<std::string>{"pasta.txt"});
+    EXPECT_TRUE(fs::is_empty(pasta / "pasta.txt"));
+    // And the writer is ready for a good run.
+    geracao.Executa(EntradasValidas(pasta / "c.txt"));
+    EXPECT_EQ(LeArquivo(pasta / "c.txt"), Esperado);
+}
