@@ -68,6 +68,7 @@ using TRegistroE316List = TRegistroList<TRegistroE316>;
 // twenty-two-field shape with DIFAL and FCP apart.
 struct TRegistroE310 {
     TMovimentoDIFAL IND_MOV_DIFAL = mdSemOperacaoDIFAL;
+    // Both shapes.
     Moeda VL_SLD_CRED_ANT_DIFAL;
     Moeda VL_TOT_DEBITOS_DIFAL;
     Moeda VL_OUT_DEB_DIFAL;
@@ -75,21 +76,23 @@ struct TRegistroE310 {
     Moeda VL_OUT_CRED_DIFAL;
     Moeda VL_SLD_DEV_ANT_DIFAL;
     Moeda VL_DEDUCOES_DIFAL;
-    Moeda VL_RECOL;                // up to 2016 only
-    Moeda VL_SLD_CRED_TRANSPORTAR; // up to 2016 only
+    Moeda DEB_ESP_DIFAL;
+    Moeda VL_TOT_DEB_FCP;
+    Moeda VL_TOT_CRED_FCP;
+    // Up to December 2016 only.
+    Moeda VL_RECOL;
+    Moeda VL_SLD_CRED_TRANSPORTAR;
+    // From January 2017 only.
     Moeda VL_RECOL_DIFAL;
     Moeda VL_SLD_CRED_TRANSPORTAR_DIFAL;
-    Moeda DEB_ESP_DIFAL;
-    Moeda VL_SLD_CRED_ANT_FCP; // from 2017
-    Moeda VL_TOT_DEB_FCP;
-    Moeda VL_OUT_DEB_FCP; // from 2017
-    Moeda VL_TOT_CRED_FCP;
-    Moeda VL_OUT_CRED_FCP;             // from 2017
-    Moeda VL_SLD_DEV_ANT_FCP;          // from 2017
-    Moeda VL_DEDUCOES_FCP;             // from 2017
-    Moeda VL_RECOL_FCP;                // from 2017
-    Moeda VL_SLD_CRED_TRANSPORTAR_FCP; // from 2017
-    Moeda DEB_ESP_FCP;                 // from 2017
+    Moeda VL_SLD_CRED_ANT_FCP;
+    Moeda VL_OUT_DEB_FCP;
+    Moeda VL_OUT_CRED_FCP;
+    Moeda VL_SLD_DEV_ANT_FCP;
+    Moeda VL_DEDUCOES_FCP;
+    Moeda VL_RECOL_FCP;
+    Moeda VL_SLD_CRED_TRANSPORTAR_FCP;
+    Moeda DEB_ESP_FCP;
     TRegistroE311List RegistroE311;
     TRegistroE316List RegistroE316;
 };
