@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "ArquivoTeste.h"
 #include "efd/Excecoes.h"
 #include "efd/TSPEDFiscal.h"
 
@@ -759,34 +759,10 @@ TEST(BlocoE, LimpaRegistrosStartsAfresh) {
 
 namespace {
 
-std::vector<std::string> Linhas(const std::string& texto) {
-    std::vector<std::string> linhas;
-    std::size_t ini = 0;
-    while (ini < texto.size()) {
-        const auto fim = texto.find("\r\n", ini);
-        if (fim == std::string::npos) break;
-        linhas.push_back(texto.substr(ini, fim - ini));
-        ini = fim + 2;
-    }
-    return linhas;
-}
-
-struct Arquivo {
-    TSPEDFiscal doc;
-    std::ostringstream saida;
-    std::vector<std::string> erros;
-
-    Arquivo(Data ini, Data fim) {
-        doc.Saida(&saida);
-        doc.OnError([this](const std::string& m) { erros.push_back(m); });
-        doc.Arquivo("teste.txt");
-        doc.DT_INI(ini);
-        doc.DT_FIN(fim);
+// A file of one month whose layout version follows the period.
+struct Arquivo : teste::Documento {
+    Arquivo(Data ini, Data fim) : Documento(ini, fim) {
         doc.Bloco_0().Registro0000().COD_VER = VersaoLeiautePorPeriodo(ini);
-    }
-    std::vector<std::string> Gera() {
-        doc.SaveFileTXT();
-        return Linhas(saida.str());
     }
 };
 
@@ -841,9 +817,7 @@ TEST(BlocoE, WholeBlockInAFileWithItsBlock9Entries) {
                   "|E001|0|",
                   "|E100|01032024|31032024|",
                   "|E110|1800,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|1800,00|7,26|1792,74|0,00|0,00|",
-                  // The file is ISO-8859-1.
-                  "|E111|SP049999|Dedu\xE7\xF5"
-                  "es do imposto apurado na apura\xE7\xE3o ICMS para a UF|7,26|",
+                  "|E111|SP049999|Deduções do imposto apurado na apuração ICMS para a UF|7,26|",
                   "|E112||0001/2024|0|||",
                   "|E113|C001|55|1||4567|05032024|P10|12,34|35240312345678000199550010000045671000045678|",
                   "|E113|C001|55|1||4567|05032024|P10|12,34|35240312345678000199550010000045671000045678|",
@@ -865,15 +839,9 @@ TEST(BlocoE, WholeBlockInAFileWithItsBlock9Entries) {
                                                           "|9900|E520|1|",
                                                           "|9900|E990|1|",
                                                       }));
-    // Every 9900 entry matches the lines of its register, and 9999 the file.
-    std::map<std::string, int> contados;
-    for (const auto& l : linhas)
-        ++contados[l.substr(1, 4)];
-    for (const auto& l : LinhasQueComecamCom(linhas, "|9900|")) {
-        const std::string reg = l.substr(6, 4);
-        EXPECT_EQ(l, "|9900|" + reg + "|" + std::to_string(contados[reg]) + "|");
-    }
-    EXPECT_EQ(linhas.back(), "|9999|" + std::to_string(linhas.size()) + "|");
+    // Every 9900 entry matches the lines of its register, E990 the block's
+    // lines, 9999 the file.
+    teste::ConfereContagens(linhas);
     // Block E reports nothing (the other blocks' checks are theirs).
     for (const auto& erro : a.erros)
         EXPECT_NE(erro.rfind("(E", 0), 0u) << erro;
@@ -890,4 +858,5 @@ TEST(BlocoE, BlockNotGeneratedInAFile) {
     EXPECT_EQ(LinhasQueComecamCom(linhas, "|E"), (std::vector<std::string>{"|E001|1|", "|E990|2|"}));
     EXPECT_EQ(LinhasQueComecamCom(linhas, "|9900|E"),
               (std::vector<std::string>{"|9900|E001|1|", "|9900|E990|1|"}));
+    teste::ConfereContagens(linhas);
 }
