@@ -48,6 +48,9 @@ const QString MensagemBloco9 =
     QStringLiteral("É obrigatório a geração deste registro, por isso encontra-se marcado.");
 const QString TextoIndisponivel = QStringLiteral("Disponível em uma próxima versão do programa.");
 
+// Writer messages moved into the error list at a time.
+constexpr int LoteErros = 2000;
+
 QString Texto(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
@@ -95,13 +98,19 @@ TfrmSpedFiscal::TfrmSpedFiscal(TServicos servicos, QWidget* pai)
 
     m_timerErros = new QTimer(this);
     m_timerErros->setInterval(50);
-    connect(m_timerErros, &QTimer::timeout, this, &TfrmSpedFiscal::DescarregaErros);
+    connect(m_timerErros, &QTimer::timeout, this, [this] { DescarregaErros(LoteErros); });
 
-    // A fixed-size window centred on the desktop.
-    resize(980, 820);
-    setFixedSize(size());
-    if (const QScreen* tela = QGuiApplication::primaryScreen())
-        move(tela->availableGeometry().center() - rect().center());
+    // A fixed-size window centred on the desktop; on a small screen the file
+    // view gives up height so that the window fits (the title bar included).
+    QSize tamanho(980, 820);
+    if (const QScreen* tela = QGuiApplication::primaryScreen()) {
+        const QRect area = tela->availableGeometry();
+        tamanho = tamanho.boundedTo(area.size() - QSize(16, 48)).expandedTo(minimumSizeHint());
+        setFixedSize(tamanho);
+        move(area.center() - rect().center());
+    } else {
+        setFixedSize(tamanho);
+    }
 }
 
 TfrmSpedFiscal::~TfrmSpedFiscal() = default;
@@ -501,7 +510,8 @@ void TfrmSpedFiscal::Gera() {
     trabalho.join();
 
     m_timerErros->stop();
-    DescarregaErros();
+    while (DescarregaErros(LoteErros))
+        ProcessaMensagens();
     btCancelar->setEnabled(false);
     HabilitaPaineis(true);
     m_executando = false;
@@ -533,13 +543,21 @@ void TfrmSpedFiscal::AcrescentaErro(const std::string& mensagem) {
     m_errosPendentes.append(Texto(mensagem));
 }
 
-void TfrmSpedFiscal::DescarregaErros() {
+bool TfrmSpedFiscal::DescarregaErros(int maximo) {
     QStringList lote;
+    bool restam = false;
     {
         std::lock_guard trava(m_mutexErros);
-        lote.swap(m_errosPendentes);
+        if (m_errosPendentes.size() <= maximo) {
+            lote.swap(m_errosPendentes);
+        } else {
+            lote = m_errosPendentes.mid(0, maximo);
+            m_errosPendentes.remove(0, maximo);
+            restam = true;
+        }
     }
     if (!lote.isEmpty()) meErros->appendPlainText(lote.join(QLatin1Char('\n')));
+    return restam;
 }
 
 void TfrmSpedFiscal::MostraConexao() {

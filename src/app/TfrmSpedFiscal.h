@@ -149,8 +149,10 @@ private:
     void PassoConcluido(const QString& arquivoGerado);
     // Writer messages, from whichever thread the writer runs on.
     void AcrescentaErro(const std::string& mensagem);
-    // Moves the writer messages received so far into "Lista de Erros".
-    void DescarregaErros();
+    // Moves writer messages received so far into "Lista de Erros", at most
+    // `maximo` of them (a few thousand lines take a few milliseconds); true
+    // when some are still waiting.
+    bool DescarregaErros(int maximo);
     std::filesystem::path Caminho(const char* nome) const;
 
     TServicos m_servicos;

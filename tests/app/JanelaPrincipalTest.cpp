@@ -405,6 +405,7 @@ private slots:
             durante.errosVazio = f.meErros->toPlainText().isEmpty();
             durante.maximo = f.pbProgresso->maximum();
             durante.valor = f.pbProgresso->value();
+            Fotografa(&f, "principal-durante-a-geracao");
             // A second generate command while the first runs does nothing.
             f.Gera();
             f.MostraConexao();
@@ -608,6 +609,40 @@ private slots:
         const int antes = static_cast<int>(linhas.size());
         f.Gera();
         QCOMPARE(static_cast<int>(f.meErros->toPlainText().split('\n').size()), antes);
+    }
+
+    // A run with a hundred thousand messages: the list fills in batches and
+    // the window keeps answering.
+    void muitosErros() {
+        const int quantidade = 100000;
+        JanelaTeste j(JanelaTeste::Opcoes{
+            .fabrica = FabricaTeste([&](TBlocoGeracao b, bool, geracao::TContextoGeracao& ctx) {
+                if (b != TBlocoGeracao::BlocoC) return;
+                for (int i = 1; i <= quantidade; ++i)
+                    ctx.SpedFiscalGeracao->OnError()("(C-C170) O valor do item " + std::to_string(i) +
+                                                     " não confere!");
+            })});
+        auto& f = j.frm();
+        j.PreencheValidas();
+        QElapsedTimer relogio;
+        qint64 ultimo = 0, maiorIntervalo = 0;
+        QTimer batida;
+        batida.setInterval(10);
+        connect(&batida, &QTimer::timeout, this, [&] {
+            const qint64 agora = relogio.elapsed();
+            maiorIntervalo = std::max(maiorIntervalo, agora - ultimo);
+            ultimo = agora;
+        });
+        relogio.start();
+        batida.start();
+        f.Gera();
+        batida.stop();
+        QVERIFY2(maiorIntervalo < 100, qPrintable(QString("%1 ms without events").arg(maiorIntervalo)));
+        const QStringList linhas = f.meErros->toPlainText().split('\n');
+        QVERIFY(linhas.size() > quantidade);
+        QCOMPARE(linhas[0], QString("(C-C170) O valor do item 1 não confere!"));
+        QCOMPARE(linhas[quantidade - 1], QString("(C-C170) O valor do item %1 não confere!").arg(quantidade));
+        QVERIFY(!linhas[quantidade].startsWith("(C-C170)"));
     }
 
     void cliquesNosBlocosGe9() {
