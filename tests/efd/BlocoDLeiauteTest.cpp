@@ -9,9 +9,9 @@
 #include "BlocoDTeste.h"
 
 using namespace efd;
-using efd::teste::BlocoDIsolado;
-using efd::teste::M;
-using efd::teste::QtdCampos;
+using teste::BlocoDIsolado;
+using teste::M;
+using teste::QtdCampos;
 
 namespace {
 

@@ -5,18 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
-#include <sstream>
 
+#include "ArquivoTeste.h"
 #include "BlocoDTeste.h"
 #include "efd/Excecoes.h"
 #include "efd/TSPEDFiscal.h"
 
 using namespace efd;
-using efd::teste::BlocoDIsolado;
-using efd::teste::Campo;
-using efd::teste::M;
-using efd::teste::QtdCampos;
+using teste::BlocoDIsolado;
+using teste::Campo;
+using teste::M;
+using teste::QtdCampos;
 
 namespace {
 
@@ -462,34 +461,9 @@ TEST(BlocoD, ClearingFreesTheRegistersAndZeroesTheCounters) {
     EXPECT_THROW(b.bloco.RegistroD190New(), ESPEDFiscalException);
 }
 
-namespace {
-
-std::vector<std::string> LinhasDoArquivo(const std::string& texto) {
-    std::vector<std::string> linhas;
-    std::size_t ini = 0;
-    while (ini < texto.size()) {
-        const auto fim = texto.find("\r\n", ini);
-        if (fim == std::string::npos) {
-            ADD_FAILURE() << "a line without CR LF";
-            break;
-        }
-        linhas.push_back(texto.substr(ini, fim - ini));
-        ini = fim + 2;
-    }
-    return linhas;
-}
-
-} // namespace
-
 TEST(BlocoD, WholeBlockThroughTheDocument) {
-    TSPEDFiscal doc;
-    std::ostringstream saida;
-    std::vector<std::string> erros;
-    doc.Saida(&saida);
-    doc.OnError([&erros](const std::string& m) { erros.push_back(m); });
-    doc.Arquivo("bloco-d.txt");
-    doc.DT_INI(Data(2024, 3, 1));
-    doc.DT_FIN(Data(2024, 3, 31));
+    teste::Documento documento(Data(2024, 3, 1), Data(2024, 3, 31));
+    TSPEDFiscal& doc = documento.doc;
     doc.IniciaGeracao();
 
     TBloco_D& d = doc.Bloco_D();
@@ -506,7 +480,9 @@ TEST(BlocoD, WholeBlockThroughTheDocument) {
             d190.VL_BC_ICMS = M("625.25");
             d190.VL_ICMS = M("75.03");
         }
-        d.RegistroD195New().COD_OBS = "OBS1";
+        auto& d195 = d.RegistroD195New();
+        d195.COD_OBS = "OBS1";
+        d195.TXT_COMPL = "Prestação de retorno";
     }
     PreencheD500(d.RegistroD500New(), sdRegular, false);
     auto& d590 = d.RegistroD590New();
@@ -517,8 +493,7 @@ TEST(BlocoD, WholeBlockThroughTheDocument) {
     d590.VL_BC_ICMS = M("99.90");
     d590.VL_ICMS = M("24.98");
 
-    doc.SaveFileTXT();
-    const auto linhas = LinhasDoArquivo(saida.str());
+    const auto linhas = documento.Gera();
 
     std::vector<std::string> blocoD;
     for (const auto& l : linhas)
@@ -529,7 +504,7 @@ TEST(BlocoD, WholeBlockThroughTheDocument) {
             "|04032024|05032024|0||1250,50|0,00|1|1250,50|1250,50|150,06|0,00|7||" + "3550308|4106902|",
         "|D190|000|1353|12,00|625,25|625,25|75,03|0,00||",
         "|D190|000|2353|12,00|625,25|625,25|75,03|0,00||",
-        "|D195|OBS1||",
+        "|D195|OBS1|Prestação de retorno|",
         "|D100|0|1|F1|57|02|1||4321|" + Chave + "|04032024|05032024|0||||1|||||7||3550308|4106902|",
         "|D500|0|1|T9|22|00|U||88|10032024|11032024|99,90|0,00|99,90|0,00|0,00|0,00|99,90|24,98|3||||6|",
         "|D590|000|1303|25,00|99,90|99,90|24,98|0,00|0,00|0,00||",
@@ -545,15 +520,9 @@ TEST(BlocoD, WholeBlockThroughTheDocument) {
               (std::vector<std::string>{"|9900|D001|1|", "|9900|D100|2|", "|9900|D190|2|", "|9900|D195|1|",
                                         "|9900|D500|1|", "|9900|D590|1|", "|9900|D990|1|"}));
 
-    // every 9900 entry of the file agrees with the lines, and so do 9990 and 9999
-    std::map<std::string, int> contados, declarados;
-    for (const auto& l : linhas) {
-        ++contados[l.substr(1, 4)];
-        if (l.rfind("|9900|", 0) == 0) declarados[l.substr(6, 4)] = std::stoi(l.substr(11));
-    }
-    EXPECT_EQ(declarados, contados);
-    EXPECT_EQ(linhas.back(), "|9999|" + std::to_string(linhas.size()) + "|");
-    for (const auto& e : erros)
+    // every 9900 entry agrees with the lines, each X990 with its block, 9990 and 9999 with the file
+    teste::ConfereContagens(linhas);
+    for (const auto& e : documento.erros)
         EXPECT_EQ(e.rfind("CHECAGEM", 0), std::string::npos) << e;
 
     // saving empties the block for the next run

@@ -9,18 +9,19 @@
 #include "efd/bloco_0/TBloco_0.h"
 #include "efd/bloco_D/TBloco_D.h"
 
-namespace efd::teste {
+namespace teste {
 
-inline Moeda M(std::string_view texto) {
-    return *Moeda::deTexto(texto);
+inline efd::Moeda M(std::string_view texto) {
+    return *efd::Moeda::deTexto(texto);
 }
 
 struct BlocoDIsolado {
-    TBloco_0 bloco0;
-    TBloco_D bloco{bloco0};
+    efd::TBloco_0 bloco0;
+    efd::TBloco_D bloco{bloco0};
     std::vector<std::string> erros;
 
-    explicit BlocoDIsolado(Data inicio = Data(2024, 3, 1), TIndPerfil perfil = pfPerfilB) {
+    explicit BlocoDIsolado(efd::Data inicio = efd::Data(2024, 3, 1),
+                           efd::TIndPerfil perfil = efd::pfPerfilB) {
         bloco.Delimitador = "|";
         bloco.CurMascara = "#0.00";
         bloco.TrimString = true;
@@ -63,4 +64,4 @@ inline std::string Campo(const std::string& linha, int n) {
     return linha.substr(ini, linha.find('|', ini) - ini);
 }
 
-} // namespace efd::teste
+} // namespace teste
