@@ -132,15 +132,28 @@ TEST(BlocoG, DocumentAndItemLinesFollowTheLayoutOfThePeriod) {
     struct Caso {
         TVersaoLeiauteSPEDFiscal versao;
         int ano;
+        bool itemNo0200;
         std::string g130, g140;
+        std::vector<std::string> erros;
     };
     const Caso casos[] = {
-        {vlVersao112, 2019, "|G130|1|F1|55|1|123|||", "|G140|1|BEM1|"},
-        {vlVersao113, 2020, "|G130|1|F1|55|1|123||05022020|DA9|",
-         "|G140|1|BEM1|2,50000|UN|18,00|0,00|1,50|0,00|"},
+        // An item missing from 0200 is reported; the line is written anyway.
+        {vlVersao112,
+         2019,
+         false,
+         "|G130|1|F1|55|1|123|||",
+         "|G140|1|BEM1|",
+         {"(G-G140) ITENS: O código do item \"BEM1\" não existe no registro 0200!"}},
+        {vlVersao113,
+         2020,
+         true,
+         "|G130|1|F1|55|1|123||05022020|DA9|",
+         "|G140|1|BEM1|2,50000|UN|18,00|0,00|1,50|0,00|",
+         {}},
     };
     for (const Caso& c : casos) {
         Documento d(c.ano, 2, c.versao);
+        if (c.itemNo0200) d.doc.Bloco_0().Registro0200New().COD_ITEM = "BEM1";
         d.G().RegistroG001New().IND_MOV = imComDados;
         auto& g110 = d.G().RegistroG110New();
         g110.DT_INI = Data(c.ano, 2, 1);
@@ -179,6 +192,10 @@ TEST(BlocoG, DocumentAndItemLinesFollowTheLayoutOfThePeriod) {
                       "|G990|6|",
                   }))
             << CodVerTexto(c.versao);
+        std::vector<std::string> errosG;
+        for (const auto& e : d.erros)
+            if (e.rfind("(G-", 0) == 0) errosG.push_back(e);
+        EXPECT_EQ(errosG, c.erros) << CodVerTexto(c.versao);
         ConfereBloco9(linhas);
     }
 }

@@ -127,7 +127,10 @@ void TBloco_G::WriteRegistroG130(const TRegistroG125& pai) {
 void TBloco_G::WriteRegistroG140(const TRegistroG130& pai) {
     // Quantity, unit and the applied ICMS amounts exist from layout 014 on.
     const bool completo = Bloco_0.Registro0000().COD_VER >= vlVersao113;
+    const TRegistro0200List& itens = Bloco_0.Registro0001().Registro0200;
     for (const TRegistroG140& r : pai.RegistroG140) {
+        Check(itens.LocalizaRegistro(r.COD_ITEM),
+              "(G-G140) ITENS: O código do item \"%s\" não existe no registro 0200!", r.COD_ITEM);
         std::string linha = LFill("G140") + LFill(r.NUM_ITEM, 0) + LFill(r.COD_ITEM);
         if (completo)
             linha += DFill(r.QTDE, 5) + LFill(r.UNID) + LFill(r.VL_ICMS_OP_APLICADO, 0, 2) +
