@@ -166,7 +166,8 @@ void TBloco_K::WriteRegistroK200(const TRegistroK100& pai) {
             throw ESPEDFiscalException(
                 "A data do estoque deve ser igual à data final do período de apuração – "
                 "campo DT_FIN do Registro K100");
-        if (r.IND_EST != estPropInformantePoder && SoBrancos(r.COD_PART))
+        if ((r.IND_EST == estPropInformanteTerceiros || r.IND_EST == estPropTerceirosInformante) &&
+            SoBrancos(r.COD_PART))
             throw ESPEDFiscalException(
                 "O campo COD_PART será obrigatório conforme informação do campo IND_EST");
         std::string linha = LFill("K200");
