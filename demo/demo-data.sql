@@ -38,7 +38,12 @@ INSERT INTO empresa (codigo, nome, razao, fantasia, cnpj, cpf, ie, im, suframa, 
    '145.923.075.120', '3.456.789-0', NULL, '(11) 2063-4410', '04203-001', 'Rua Bom Pastor', 1500,
    'Galpão 2', 1, 1, 'fiscal@moveisipiranga.com.br', 1,
    'C:\\Arquivos de Programas\\Programas SPED\\Fiscal\\SpedEFD.exe', 1,
-   'Conceição Araújo', 'Rua Bom Pastor, 1500', '1120634410', '1120634411', '1120634412');
+   'Conceição Araújo', 'Rua Bom Pastor, 1500', '1120634410', '1120634411', '1120634412'),
+  -- A second company, as an accounting office keeps several: a distributor in
+  -- Brasília/DF (CNPJ 26.481.593/0001-49, IE 07.345.678/001-20), no documents.
+  (2, 'Distribuidora Planalto', 'Distribuidora Planalto Ltda', 'Planalto', '26.481.593/0001-49', NULL,
+   '07.345.678/001-20', NULL, NULL, '(61) 3321-4400', '70040-010', 'SBS Quadra 2', 12, NULL, NULL, 5,
+   'fiscal@planalto.com.br', 1, NULL, 1, NULL, 'SBS Quadra 2, 12', '6133214400', NULL, NULL);
 
 INSERT INTO parametros (empresa, condicao, cartao_avista) VALUES (1, 1, 3);
 

@@ -47,16 +47,13 @@ public:
                 throw ErroUso("Argumento inesperado: " + nome);
             }
             if (flags.count(nome)) {
-                if (valor)
-                    throw ErroUso("A opção " + nome + " não recebe valor.");
+                if (valor) throw ErroUso("A opção " + nome + " não recebe valor.");
                 m_flags.insert(nome);
                 continue;
             }
-            if (!comValor.count(nome))
-                throw ErroUso("Opção desconhecida: " + nome);
+            if (!comValor.count(nome)) throw ErroUso("Opção desconhecida: " + nome);
             if (!valor) {
-                if (i + 1 >= args.size())
-                    throw ErroUso("A opção " + nome + " precisa de um valor.");
+                if (i + 1 >= args.size()) throw ErroUso("A opção " + nome + " precisa de um valor.");
                 valor = args[++i];
             }
             m_valores[nome] = *valor;
@@ -64,8 +61,7 @@ public:
     }
     std::optional<std::string> Valor(const std::string& nome) const {
         const auto it = m_valores.find(nome);
-        if (it == m_valores.end())
-            return std::nullopt;
+        if (it == m_valores.end()) return std::nullopt;
         return it->second;
     }
     bool Flag(const std::string& nome) const { return m_flags.count(nome) > 0; }
@@ -99,17 +95,17 @@ int LeInteiro(const std::string& texto, const std::string& oque) {
 
 int Indice(const std::optional<std::string>& valor, const char* opcao,
            std::initializer_list<std::pair<const char*, int>> nomes) {
-    if (!valor)
-        return -1;
+    if (!valor) return -1;
     std::string v = *valor;
-    std::transform(v.begin(), v.end(), v.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(v.begin(), v.end(), v.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     std::string aceitos;
     for (const auto& [nome, indice] : nomes) {
-        if (v == nome)
-            return indice;
+        if (v == nome) return indice;
         aceitos += aceitos.empty() ? nome : std::string(", ") + nome;
     }
-    throw ErroUso(std::string("Valor desconhecido em ") + opcao + ": \"" + *valor + "\" (use " + aceitos + ").");
+    throw ErroUso(std::string("Valor desconhecido em ") + opcao + ": \"" + *valor + "\" (use " + aceitos +
+                  ").");
 }
 
 // Blocks chosen with --blocks; G is never generated and 9 always is, as in
@@ -122,10 +118,10 @@ std::array<bool, geracao::QuantidadeBlocos> LeBlocos(const std::optional<std::st
     std::size_t ini = 0;
     while (ini <= lista.size()) {
         auto fim = lista.find(',', ini);
-        if (fim == std::string::npos)
-            fim = lista.size();
+        if (fim == std::string::npos) fim = lista.size();
         std::string b = geracao::Apara(std::string_view(lista).substr(ini, fim - ini));
-        std::transform(b.begin(), b.end(), b.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        std::transform(b.begin(), b.end(), b.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         static const std::map<std::string, TBlocoGeracao> nomes = {
             {"0", TBlocoGeracao::Bloco0}, {"C", TBlocoGeracao::BlocoC}, {"D", TBlocoGeracao::BlocoD},
             {"E", TBlocoGeracao::BlocoE}, {"H", TBlocoGeracao::BlocoH}, {"1", TBlocoGeracao::Bloco1},
@@ -146,11 +142,10 @@ std::array<bool, geracao::QuantidadeBlocos> LeBlocos(const std::optional<std::st
 // (other users of the machine can read those), but the environment or the
 // terminal.
 std::string SenhaDoAmbiente(TAmbiente& amb) {
-    if (auto s = amb.variavel ? amb.variavel("SPEDFISCAL_PASSWORD") : std::nullopt)
-        return *s;
-    if (auto s = amb.leSenha ? amb.leSenha("Senha do banco de dados: ") : std::nullopt)
-        return *s;
-    throw ErroUso("Informe a senha do banco de dados na variável de ambiente SPEDFISCAL_PASSWORD ou no terminal.");
+    if (auto s = amb.variavel ? amb.variavel("SPEDFISCAL_PASSWORD") : std::nullopt) return *s;
+    if (auto s = amb.leSenha ? amb.leSenha("Senha do banco de dados: ") : std::nullopt) return *s;
+    throw ErroUso(
+        "Informe a senha do banco de dados na variável de ambiente SPEDFISCAL_PASSWORD ou no terminal.");
 }
 
 db::ConfiguracaoConexao ConfiguracaoDasOpcoes(const Opcoes& o) {
@@ -159,18 +154,19 @@ db::ConfiguracaoConexao ConfiguracaoDasOpcoes(const Opcoes& o) {
     c.database = o.Valor("--database").value_or("");
     c.usuario = o.Valor("--user").value_or("");
     c.protocolo = "mysql-5";
-    if (const auto p = o.Valor("--port"))
-        c.porta = LeInteiro(*p, "Número da porta");
+    if (const auto p = o.Valor("--port")) c.porta = LeInteiro(*p, "Número da porta");
     return c;
 }
 
 // Opens the connection from --config (Conexao.ini) or from the connection
 // options. False, with the message printed, when it could not be opened.
 bool Conecta(const Opcoes& o, db::Conexao& conexao, TAmbiente& amb) {
-    const bool porOpcoes = o.Valor("--host") || o.Valor("--port") || o.Valor("--database") || o.Valor("--user");
+    const bool porOpcoes =
+        o.Valor("--host") || o.Valor("--port") || o.Valor("--database") || o.Valor("--user");
     if (porOpcoes) {
         if (o.Valor("--config"))
-            throw ErroUso("Use --config ou as opções de conexão (--host, --port, --database, --user), não ambos.");
+            throw ErroUso(
+                "Use --config ou as opções de conexão (--host, --port, --database, --user), não ambos.");
         db::ConfiguracaoConexao c = ConfiguracaoDasOpcoes(o);
         c.senha = SenhaDoAmbiente(amb);
         try {
@@ -199,8 +195,7 @@ std::string Substitui(std::string texto, const std::string& de, const std::strin
 // The output name for a company and period: {empresa}, {ano} and {mes}.
 std::string NomeDoArquivo(const std::string& padrao, int empresa, const efd::Data& inicio) {
     std::string mes = std::to_string(inicio.mes());
-    if (mes.size() < 2)
-        mes.insert(0, "0");
+    if (mes.size() < 2) mes.insert(0, "0");
     return Substitui(Substitui(Substitui(padrao, "{empresa}", std::to_string(empresa)), "{ano}",
                                std::to_string(inicio.ano())),
                      "{mes}", mes);
@@ -213,19 +208,18 @@ const char* NomePasso(int passo) {
 }
 
 int Gera(const std::vector<std::string>& args, TAmbiente& amb) {
-    const Opcoes o(args, 1,
-                   Une({"--company", "--start", "--end", "--profile", "--activity", "--purpose", "--blocks", "-o"},
-                       OpcoesConexao),
-                   {"--consumer-notes"});
+    const Opcoes o(
+        args, 1,
+        Une({"--company", "--start", "--end", "--profile", "--activity", "--purpose", "--blocks", "-o"},
+            OpcoesConexao),
+        {"--consumer-notes"});
 
     geracao::TEntradasGeracao e;
     e.NomeArquivo = o.Valor("-o").value_or("");
     const std::string empresas = geracao::Apara(o.Valor("--company").value_or(""));
     e.Empresa = empresas;
-    if (const auto v = o.Valor("--start"))
-        e.DataInicial = LeData(*v, "--start");
-    if (const auto v = o.Valor("--end"))
-        e.DataFinal = LeData(*v, "--end");
+    if (const auto v = o.Valor("--start")) e.DataInicial = LeData(*v, "--start");
+    if (const auto v = o.Valor("--end")) e.DataFinal = LeData(*v, "--end");
     e.Blocos = LeBlocos(o.Valor("--blocks"));
     e.Perfil = Indice(o.Valor("--profile"), "--profile", {{"a", 0}, {"b", 1}, {"c", 2}});
     e.Atividade = Indice(o.Valor("--activity"), "--activity", {{"industrial", 0}, {"outros", 1}});
@@ -240,8 +234,7 @@ int Gera(const std::vector<std::string>& args, TAmbiente& amb) {
     }
 
     db::Conexao conexao;
-    if (!Conecta(o, conexao, amb))
-        return SaidaNadaGravado;
+    if (!Conecta(o, conexao, amb)) return SaidaNadaGravado;
     const std::vector<geracao::TEmpresa> cadastradas = geracao::CarregaEmpresas(conexao);
 
     // Every company asked for must exist before any file is written.
@@ -253,10 +246,9 @@ int Gera(const std::vector<std::string>& args, TAmbiente& amb) {
         std::size_t ini = 0;
         while (ini <= empresas.size()) {
             auto fim = empresas.find(',', ini);
-            if (fim == std::string::npos)
-                fim = empresas.size();
-            const int codigo =
-                LeInteiro(geracao::Apara(std::string_view(empresas).substr(ini, fim - ini)), "Código de empresa");
+            if (fim == std::string::npos) fim = empresas.size();
+            const int codigo = LeInteiro(geracao::Apara(std::string_view(empresas).substr(ini, fim - ini)),
+                                         "Código de empresa");
             const auto it = std::find_if(cadastradas.begin(), cadastradas.end(),
                                          [&](const geracao::TEmpresa& c) { return c.codigo == codigo; });
             if (it == cadastradas.end()) {
@@ -301,16 +293,14 @@ int Gera(const std::vector<std::string>& args, TAmbiente& amb) {
         int saida;
         try {
             geracao.Executa(daEmpresa, eventos);
-            if (amb.mostraProgresso)
-                amb.err << '\n';
+            if (amb.mostraProgresso) amb.err << '\n';
             amb.err << prefixo << "Arquivo gerado: " << daEmpresa.NomeArquivo;
             if (erros > 0)
                 amb.err << " (" << erros << (erros == 1 ? " erro listado" : " erros listados") << ')';
             amb.err << '\n';
             saida = erros > 0 ? SaidaComErros : SaidaOk;
         } catch (const std::exception& ex) {
-            if (amb.mostraProgresso)
-                amb.err << '\n';
+            if (amb.mostraProgresso) amb.err << '\n';
             amb.err << prefixo << "Arquivo não gerado: " << ex.what() << '\n';
             saida = SaidaNadaGravado;
         }
@@ -322,8 +312,7 @@ int Gera(const std::vector<std::string>& args, TAmbiente& amb) {
 int ListaEmpresas(const std::vector<std::string>& args, TAmbiente& amb) {
     const Opcoes o(args, 1, OpcoesConexao, {});
     db::Conexao conexao;
-    if (!Conecta(o, conexao, amb))
-        return SaidaNadaGravado;
+    if (!Conecta(o, conexao, amb)) return SaidaNadaGravado;
     for (const auto& e : geracao::CarregaEmpresas(conexao))
         amb.out << e.empresa << '\n';
     return SaidaOk;
@@ -332,13 +321,11 @@ int ListaEmpresas(const std::vector<std::string>& args, TAmbiente& amb) {
 int Configura(const std::vector<std::string>& args, TAmbiente& amb) {
     const Opcoes o(args, 1, {"-o", "--host", "--port", "--database", "--user"}, {"--password-stdin"});
     const auto arquivo = o.Valor("-o");
-    if (!arquivo)
-        throw ErroUso("Informe o arquivo de configuração com -o (por exemplo -o Conexao.ini).");
+    if (!arquivo) throw ErroUso("Informe o arquivo de configuração com -o (por exemplo -o Conexao.ini).");
     db::ConfiguracaoConexao c = ConfiguracaoDasOpcoes(o);
     if (o.Flag("--password-stdin")) {
         std::getline(amb.in, c.senha);
-        if (!c.senha.empty() && c.senha.back() == '\r')
-            c.senha.pop_back();
+        if (!c.senha.empty() && c.senha.back() == '\r') c.senha.pop_back();
     } else if (auto s = amb.leSenha ? amb.leSenha("Senha do banco de dados: ") : std::nullopt) {
         c.senha = *s;
     } else {
@@ -393,12 +380,9 @@ int Executa(const std::vector<std::string>& args, TAmbiente& amb) {
                 amb.out << Ajuda();
                 return SaidaOk;
             }
-        if (args[0] == "generate")
-            return Gera(args, amb);
-        if (args[0] == "companies")
-            return ListaEmpresas(args, amb);
-        if (args[0] == "config")
-            return Configura(args, amb);
+        if (args[0] == "generate") return Gera(args, amb);
+        if (args[0] == "companies") return ListaEmpresas(args, amb);
+        if (args[0] == "config") return Configura(args, amb);
         amb.err << "Comando desconhecido: " << args[0] << " (veja spedfiscal --help)\n";
     } catch (const ErroUso& e) {
         amb.err << e.what() << '\n';

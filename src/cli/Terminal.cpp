@@ -21,8 +21,7 @@ bool EhTerminal(std::FILE* stream) {
 }
 
 std::optional<std::string> LeSenhaDoTerminal(const std::string& pergunta) {
-    if (!EhTerminal(stdin))
-        return std::nullopt;
+    if (!EhTerminal(stdin)) return std::nullopt;
     std::cerr << pergunta << std::flush;
 #ifdef _WIN32
     HANDLE h = GetStdHandle(STD_INPUT_HANDLE);
@@ -42,12 +41,10 @@ std::optional<std::string> LeSenhaDoTerminal(const std::string& pergunta) {
     }
     std::string senha;
     const bool ok = static_cast<bool>(std::getline(std::cin, senha));
-    if (temModo)
-        tcsetattr(STDIN_FILENO, TCSANOW, &antes);
+    if (temModo) tcsetattr(STDIN_FILENO, TCSANOW, &antes);
 #endif
     std::cerr << '\n';
-    if (!ok)
-        return std::nullopt;
+    if (!ok) return std::nullopt;
     return senha;
 }
 

@@ -6,12 +6,14 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    cli::TAmbiente ambiente{std::cout, std::cerr, std::cin,
+    cli::TAmbiente ambiente{std::cout,
+                            std::cerr,
+                            std::cin,
                             [](const std::string& nome) -> std::optional<std::string> {
-                                if (const char* v = std::getenv(nome.c_str()))
-                                    return std::string(v);
+                                if (const char* v = std::getenv(nome.c_str())) return std::string(v);
                                 return std::nullopt;
                             },
-                            cli::LeSenhaDoTerminal, cli::EhTerminal(stderr)};
+                            cli::LeSenhaDoTerminal,
+                            cli::EhTerminal(stderr)};
     return cli::Executa(args, ambiente);
 }

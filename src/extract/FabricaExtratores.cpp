@@ -2,7 +2,8 @@
 
 namespace extracao {
 
-std::unique_ptr<geracao::TExtrator> CriaExtrator(geracao::TBlocoGeracao bloco, geracao::TContextoGeracao& contexto) {
+std::unique_ptr<geracao::TExtrator> CriaExtrator(geracao::TBlocoGeracao bloco,
+                                                 geracao::TContextoGeracao& contexto) {
     (void)contexto;
     switch (bloco) {
     case geracao::TBlocoGeracao::Bloco0:

@@ -7,8 +7,9 @@
 namespace geracao {
 
 std::vector<TEmpresa> CarregaEmpresas(db::Conexao& conexao) {
-    db::Consulta q(conexao, "SELECT p.codigo, p.nome, CONCAT(CAST(p.codigo AS CHAR), ' - ', UPPER(p.nome)) AS "
-                            "empresa, p.caminho_spedfiscal FROM empresa p ORDER BY p.codigo");
+    db::Consulta q(conexao,
+                   "SELECT p.codigo, p.nome, CONCAT(CAST(p.codigo AS CHAR), ' - ', UPPER(p.nome)) AS "
+                   "empresa, p.caminho_spedfiscal FROM empresa p ORDER BY p.codigo");
     q.abre();
     const db::Coluna codigo = q.coluna("codigo");
     const db::Coluna nome = q.coluna("nome");

@@ -24,14 +24,16 @@ Execucao Roda(const std::vector<std::string>& args, std::map<std::string, std::s
               const std::string& entrada = "") {
     std::ostringstream out, err;
     std::istringstream in(entrada);
-    cli::TAmbiente amb{out, err, in,
+    cli::TAmbiente amb{out,
+                       err,
+                       in,
                        [ambiente](const std::string& nome) -> std::optional<std::string> {
                            const auto it = ambiente.find(nome);
-                           if (it == ambiente.end())
-                               return std::nullopt;
+                           if (it == ambiente.end()) return std::nullopt;
                            return it->second;
                        },
-                       [](const std::string&) -> std::optional<std::string> { return std::nullopt; }, false};
+                       [](const std::string&) -> std::optional<std::string> { return std::nullopt; },
+                       false};
     Execucao r;
     r.codigo = cli::Executa(args, amb);
     r.out = out.str();
@@ -48,11 +50,22 @@ protected:
         fs::create_directories(pasta);
     }
     void TearDown() override { fs::remove_all(pasta); }
-    std::vector<std::string> Gera(std::vector<std::string> extra) const {
-        std::vector<std::string> args = {"generate",   "--company", "1",          "--start",
-                                         "2024-03-01", "--end",     "2024-03-31", "--profile",
-                                         "A",          "--activity", "industrial", "-o",
-                                         (pasta / "sped.txt").string()};
+    // generate for the demo company and month into `arquivo` (default sped.txt).
+    std::vector<std::string> Gera(std::vector<std::string> extra,
+                                  const std::string& arquivo = "sped.txt") const {
+        std::vector<std::string> args = {"generate",
+                                         "--company",
+                                         "1",
+                                         "--start",
+                                         "2024-03-01",
+                                         "--end",
+                                         "2024-03-31",
+                                         "--profile",
+                                         "A",
+                                         "--activity",
+                                         "industrial",
+                                         "-o",
+                                         (pasta / arquivo).string()};
         args.insert(args.end(), extra.begin(), extra.end());
         return args;
     }
@@ -60,9 +73,10 @@ protected:
     fs::path ConfigDemo() const {
         const auto c = teste::ConfiguracaoServidor(teste::BaseDemo());
         const fs::path ini = pasta / "Conexao.ini";
-        const auto r = Roda({"config", "-o", ini.string(), "--host", c.hostname, "--port", std::to_string(c.porta),
-                             "--database", c.database, "--user", c.usuario, "--password-stdin"},
-                            {}, c.senha + "\n");
+        const auto r =
+            Roda({"config", "-o", ini.string(), "--host", c.hostname, "--port", std::to_string(c.porta),
+                  "--database", c.database, "--user", c.usuario, "--password-stdin"},
+                 {}, c.senha + "\n");
         EXPECT_EQ(r.codigo, 0) << r.err;
         return ini;
     }
@@ -79,13 +93,12 @@ bool ServidorDisponivel() {
     }
 }
 
-#define EXIGE_SERVIDOR()                                                                                         \
-    do {                                                                                                         \
-        if (!ServidorDisponivel()) {                                                                             \
-            if (teste::NoCi())                                                                                   \
-                FAIL() << "servidor MariaDB de teste inacessível (scripts/mariadb start)";                       \
-            GTEST_SKIP() << "servidor MariaDB de teste inacessível";                                             \
-        }                                                                                                        \
+#define EXIGE_SERVIDOR()                                                                                     \
+    do {                                                                                                     \
+        if (!ServidorDisponivel()) {                                                                         \
+            if (teste::NoCi()) FAIL() << "servidor MariaDB de teste inacessível (scripts/mariadb start)";    \
+            GTEST_SKIP() << "servidor MariaDB de teste inacessível";                                         \
+        }                                                                                                    \
     } while (0)
 
 } // namespace
@@ -97,8 +110,8 @@ TEST_F(PastaCli, BadInputsAreRefusedWithTheirMessage) {
     };
     const std::string naoExiste = (pasta / "nao-existe.ini").string();
     const Caso casos[] = {
-        {{"generate", "--start", "2024-03-01", "--end", "2024-03-31", "--profile", "A", "--activity", "outros", "-o",
-          "x.txt"},
+        {{"generate", "--start", "2024-03-01", "--end", "2024-03-31", "--profile", "A", "--activity",
+          "outros", "-o", "x.txt"},
          "2 - Informe Empresa de Geração para continuar!"},
         {{"generate", "--company", "1", "--start", "2024-03-01", "--end", "2024-03-31", "--profile", "A",
           "--activity", "outros"},
@@ -106,16 +119,17 @@ TEST_F(PastaCli, BadInputsAreRefusedWithTheirMessage) {
         {{"generate", "--company", "1", "--start", "2024-04-01", "--end", "2024-03-31", "--profile", "A",
           "--activity", "outros", "-o", "x.txt"},
          "A Data Inicial não pode ser maior que a Data Final. Verifique para continuar!"},
-        {{"generate", "--company", "1", "--start", "2024-03-01", "--end", "2024-03-31", "--activity", "outros", "-o",
-          "x.txt"},
+        {{"generate", "--company", "1", "--start", "2024-03-01", "--end", "2024-03-31", "--activity",
+          "outros", "-o", "x.txt"},
          "3 - Informe o Perfíl de Geração para continuar!"},
         {{"generate", "--company", "1", "--start", "2024-03-01", "--end", "2024-03-31", "--profile", "X",
           "--activity", "outros", "-o", "x.txt"},
          "Valor desconhecido em --profile: \"X\" (use a, b, c)."},
-        {{"generate", "--company", "1", "--start", "2024-31-03", "--end", "2024-03-31", "--profile", "A", "-o",
-          "x.txt"},
+        {{"generate", "--company", "1", "--start", "2024-31-03", "--end", "2024-03-31", "--profile", "A",
+          "-o", "x.txt"},
          "Data inválida em --start: \"2024-31-03\" (use AAAA-MM-DD)."},
-        {{"generate", "--company", "1", "--blocks", "0,X"}, "Bloco desconhecido em --blocks: \"X\" (use 0, C, D, E, H, 1, K)."},
+        {{"generate", "--company", "1", "--blocks", "0,X"},
+         "Bloco desconhecido em --blocks: \"X\" (use 0, C, D, E, H, 1, K)."},
         {{"generate", "--password", "segredo"}, "Opção desconhecida: --password"},
         {{"generate", "--company", "1", "--start", "2024-03-01", "--end", "2024-03-31", "--profile", "A",
           "--activity", "outros", "-o", "x.txt", "--config", naoExiste},
@@ -146,9 +160,14 @@ TEST_F(PastaCli, GeneratesTheDemoFile) {
     ASSERT_LE(r.codigo, cli::SaidaComErros) << r.err;
     EXPECT_EQ(r.codigo == cli::SaidaComErros, !r.out.empty()) << "exit 1 exactly when errors are listed";
     std::ifstream f(pasta / "sped.txt", std::ios::binary);
-    std::string primeira;
-    std::getline(f, primeira);
-    EXPECT_EQ(primeira.rfind("|0000|018|0|", 0), 0u) << primeira;
+    std::vector<std::string> linhas;
+    for (std::string l; std::getline(f, l);) {
+        EXPECT_EQ(l.back(), '\r');
+        linhas.push_back(l.substr(0, l.size() - 1));
+    }
+    ASSERT_FALSE(linhas.empty());
+    EXPECT_EQ(linhas.front().rfind("|0000|", 0), 0u) << linhas.front();
+    EXPECT_EQ(linhas.back(), "|9999|" + std::to_string(linhas.size()) + "|");
     EXPECT_NE(r.err.find("Arquivo gerado: " + (pasta / "sped.txt").string()), std::string::npos);
 }
 
@@ -177,13 +196,13 @@ TEST_F(PastaCli, ConnectionFromOptionsAndTheEnvironment) {
 TEST_F(PastaCli, UnknownCompanyIsRefusedBeforeAnythingIsWritten) {
     EXIGE_SERVIDOR();
     const fs::path ini = ConfigDemo();
-    std::vector<std::string> args = Gera({"--config", ini.string()});
+    std::vector<std::string> args = Gera({"--config", ini.string()}, "SPED_{empresa}.txt");
     args[2] = "1,999";
-    args.back() = (pasta / "SPED_{empresa}.txt").string();
     const Execucao r = Roda(args);
     EXPECT_EQ(r.codigo, cli::SaidaNadaGravado);
     EXPECT_EQ(r.err, "Empresa 999 não cadastrada no banco de dados.\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(pasta), fs::directory_iterator()), 1) << "only Conexao.ini";
+    EXPECT_EQ(std::distance(fs::directory_iterator(pasta), fs::directory_iterator()), 1)
+        << "only Conexao.ini";
 }
 
 TEST_F(PastaCli, SeveralCompaniesNeedANamePattern) {
@@ -192,13 +211,12 @@ TEST_F(PastaCli, SeveralCompaniesNeedANamePattern) {
     std::vector<std::string> args = Gera({"--config", ini.string()});
     args[2] = "all";
     const Execucao semPadrao = Roda(args);
-    if (semPadrao.codigo == cli::SaidaNadaGravado && semPadrao.err.find("{empresa}") != std::string::npos) {
-        args.back() = (pasta / "SPED_{empresa}_{ano}{mes}.txt").string();
-        const Execucao r = Roda(args);
-        EXPECT_LE(r.codigo, cli::SaidaComErros) << r.err;
-        EXPECT_TRUE(fs::exists(pasta / "SPED_1_202403.txt"));
-    } else {
-        // A demo database with one company: "all" is that one.
-        EXPECT_LE(semPadrao.codigo, cli::SaidaComErros) << semPadrao.err;
-    }
+    EXPECT_EQ(semPadrao.codigo, cli::SaidaNadaGravado);
+    EXPECT_NE(semPadrao.err.find("{empresa}"), std::string::npos) << semPadrao.err;
+    args = Gera({"--config", ini.string()}, "SPED_{empresa}_{ano}{mes}.txt");
+    args[2] = "all";
+    const Execucao r = Roda(args);
+    EXPECT_LE(r.codigo, cli::SaidaComErros) << r.err;
+    EXPECT_TRUE(fs::exists(pasta / "SPED_1_202403.txt"));
+    EXPECT_TRUE(fs::exists(pasta / "SPED_2_202403.txt"));
 }
