@@ -5,43 +5,16 @@
 #include <map>
 #include <sstream>
 
+#include "ArquivoTeste.h"
 #include "efd/Excecoes.h"
 #include "efd/TSPEDFiscal.h"
 
 using namespace efd;
 
+using teste::Documento;
+using teste::Linhas;
+
 namespace {
-
-std::vector<std::string> Linhas(const std::string& texto) {
-    std::vector<std::string> linhas;
-    std::size_t ini = 0;
-    while (ini < texto.size()) {
-        const auto fim = texto.find("\r\n", ini);
-        EXPECT_NE(fim, std::string::npos) << "every line ends with CR LF";
-        if (fim == std::string::npos) break;
-        linhas.push_back(texto.substr(ini, fim - ini));
-        ini = fim + 2;
-    }
-    return linhas;
-}
-
-struct Documento {
-    TSPEDFiscal doc;
-    std::ostringstream saida;
-    std::vector<std::string> erros;
-
-    Documento(Data ini, Data fim) {
-        doc.Saida(&saida);
-        doc.OnError([this](const std::string& m) { erros.push_back(m); });
-        doc.Arquivo("teste.txt");
-        doc.DT_INI(ini);
-        doc.DT_FIN(fim);
-    }
-    std::vector<std::string> Gera() {
-        doc.SaveFileTXT();
-        return Linhas(saida.str());
-    }
-};
 
 std::vector<std::string> Codigos(const std::vector<std::string>& linhas) {
     std::vector<std::string> r;
@@ -50,24 +23,8 @@ std::vector<std::string> Codigos(const std::vector<std::string>& linhas) {
     return r;
 }
 
-// Block 9 must agree with the lines: each 9900 counts its register's lines,
-// 9990 the lines of Block 9, 9999 every line.
 void ConfereBloco9(const std::vector<std::string>& linhas) {
-    std::map<std::string, int> contados;
-    for (const auto& l : linhas)
-        ++contados[l.substr(1, 4)];
-    std::map<std::string, int> declarados;
-    for (const auto& l : linhas)
-        if (l.rfind("|9900|", 0) == 0) {
-            const auto sep = l.find('|', 6);
-            declarados[l.substr(6, sep - 6)] = std::stoi(l.substr(sep + 1));
-        }
-    EXPECT_EQ(declarados, contados);
-    int bloco9 = 0;
-    for (const auto& l : linhas)
-        bloco9 += l[1] == '9' ? 1 : 0;
-    EXPECT_EQ(linhas[linhas.size() - 2], "|9990|" + std::to_string(bloco9) + "|");
-    EXPECT_EQ(linhas.back(), "|9999|" + std::to_string(linhas.size()) + "|");
+    teste::ConfereContagens(linhas);
 }
 
 } // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The commands of the `spedfiscal` tool, callable from tests.
+namespace cli {
+
+// Exit codes.
+inline constexpr int SaidaOk = 0;          // the file was written
+inline constexpr int SaidaComErros = 1;    // written, with rule violations listed
+inline constexpr int SaidaNadaGravado = 2; // nothing written: bad input, connection, database or file error
+
+// What the commands read and write besides their arguments.
+struct TAmbiente {
+    std::ostream& out;
+    std::ostream& err;
+    std::istream& in;
+    // An environment variable; nullopt when unset.
+    std::function<std::optional<std::string>(const std::string&)> variavel;
+    // Asks for a password on the terminal without echo; nullopt without one.
+    std::function<std::optional<std::string>(const std::string&)> leSenha;
+    // Progress lines on `err` (when it is a terminal).
+    bool mostraProgresso = false;
+};
+
+// Runs `spedfiscal <args...>` (args without the program name) and returns the
+// exit code.
+int Executa(const std::vector<std::string>& args, TAmbiente& ambiente);
+
+// The help text.
+std::string Ajuda();
+
+} // namespace cli

@@ -1,0 +1,47 @@
+#include "db/AbreConexao.h"
+
+#include "db/ConfiguracaoConexao.h"
+#include "db/ErroBanco.h"
+
+#include <stdexcept>
+
+namespace db {
+
+std::string ResultadoAbertura::mensagem(std::string_view separador) const {
+    std::string texto;
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        if (i > 0) texto += separador;
+        texto += linhas[i];
+    }
+    return texto;
+}
+
+ResultadoAbertura AbreConexao(Conexao& conexao, const std::filesystem::path& arquivoIni) {
+    ResultadoAbertura r;
+    std::error_code ec;
+    r.arquivoExiste = std::filesystem::exists(arquivoIni, ec);
+    if (!r.arquivoExiste) {
+        r.linhas = {"As Configurações da Conexão não foi definida.",
+                    "Acesse o menu Sistema -> Conexão ou pressione F12 e configure-a!"};
+        return r;
+    }
+    std::string motivo;
+    try {
+        conexao.fecha();
+        const auto configuracao = LeConfiguracaoConexao(arquivoIni);
+        conexao.abre(configuracao.value_or(ConfiguracaoConexao{}));
+        r.aberta = true;
+        return r;
+    } catch (const ErroBanco& e) {
+        motivo = e.what();
+    } catch (const std::runtime_error& e) {
+        motivo = e.what();
+    }
+    conexao.fecha();
+    r.linhas = {"Não foi possível estabelecer uma conexão.",
+                "Acesse o menu Sistema -> Conexão ou pressione F12 e verifique as configurações!",
+                "Mensagem: " + motivo};
+    return r;
+}
+
+} // namespace db

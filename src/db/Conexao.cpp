@@ -1,0 +1,146 @@
+#include "db/Conexao.h"
+
+#include "db/Comando.h"
+#include "db/Consulta.h"
+#include "db/ErroBanco.h"
+
+#include <mysql.h>
+
+#include <mutex>
+
+namespace db {
+
+namespace {
+
+char Maiuscula(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool ComecaSemCaixa(std::string_view texto, std::string_view prefixo) {
+    if (texto.size() < prefixo.size()) return false;
+    for (std::size_t i = 0; i < prefixo.size(); ++i)
+        if (Maiuscula(texto[i]) != Maiuscula(prefixo[i])) return false;
+    return true;
+}
+
+ErroBanco ErroDoCliente(MYSQL* mysql) {
+    return ErroBanco(mysql_error(mysql), mysql_errno(mysql), mysql_sqlstate(mysql));
+}
+
+// Modes that make the ERP's MySQL 5 queries fail: the two themselves and the
+// combination modes that switch ANSI_QUOTES or ONLY_FULL_GROUP_BY on again
+// when the mode list is set back.
+bool ModoRetirado(std::string_view modo) {
+    for (std::string_view m :
+         {"ONLY_FULL_GROUP_BY", "ANSI_QUOTES", "ANSI", "DB2", "MAXDB", "MSSQL", "ORACLE", "POSTGRESQL"})
+        if (modo == m) return true;
+    return false;
+}
+
+} // namespace
+
+bool ProtocoloSuportado(std::string_view protocolo) {
+    for (std::string_view familia : {"mysqld", "mysql", "mariadb"}) {
+        if (!ComecaSemCaixa(protocolo, familia)) continue;
+        std::string_view resto = protocolo.substr(familia.size());
+        if (resto.empty()) return true;
+        if (resto.front() != '-' || resto.size() < 2) return false;
+        for (char c : resto.substr(1))
+            if ((c < '0' || c > '9') && c != '.') return false;
+        return true;
+    }
+    return protocolo.empty();
+}
+
+void Conexao::Fechador::operator()(st_mysql* m) const {
+    mysql_close(m);
+}
+
+Conexao::Conexao() {
+    static std::once_flag iniciada;
+    std::call_once(iniciada, [] { mysql_library_init(0, nullptr, nullptr); });
+}
+
+Conexao::~Conexao() = default;
+
+void Conexao::abre(const ConfiguracaoConexao& c) {
+    fecha();
+    if (!ProtocoloSuportado(c.protocolo))
+        throw ErroBanco("Protocolo de conexão não suportado: \"" + c.protocolo +
+                        "\". Use mysql, mysql-5, mysql-8 ou mariadb.");
+    if (c.porta > 65535) throw ErroBanco("Porta de conexão inválida: " + std::to_string(c.porta) + ".");
+
+    std::unique_ptr<st_mysql, Fechador> mysql(mysql_init(nullptr));
+    if (!mysql) throw ErroBanco("Memória insuficiente para abrir a conexão.");
+    const unsigned int espera = 15;
+    mysql_optionsv(mysql.get(), MYSQL_OPT_CONNECT_TIMEOUT, &espera);
+    // A server must not be able to ask for a file of this machine.
+    const unsigned int semArquivoLocal = 0;
+    mysql_optionsv(mysql.get(), MYSQL_OPT_LOCAL_INFILE, &semArquivoLocal);
+    mysql_optionsv(mysql.get(), MYSQL_SET_CHARSET_NAME, "utf8mb4");
+
+    const char* host = c.hostname.empty() ? nullptr : c.hostname.c_str();
+    const char* base = c.database.empty() ? nullptr : c.database.c_str();
+    const unsigned int porta =
+        c.porta > 0 ? static_cast<unsigned int>(c.porta) : 0; // 0: the client's default
+    if (!mysql_real_connect(mysql.get(), host, c.usuario.c_str(), c.senha.c_str(), base, porta, nullptr, 0))
+        throw ErroDoCliente(mysql.get());
+
+    m_mysql = std::move(mysql);
+    ++m_geracao;
+    try {
+        preparaSessao();
+    } catch (...) {
+        fecha();
+        throw;
+    }
+}
+
+void Conexao::preparaSessao() {
+    MYSQL* mysql = m_mysql.get();
+    // MySQL before 5.5.3 knows no utf8mb4; its utf8 covers every text the ERP
+    // keeps in latin1 columns.
+    if (mysql_set_character_set(mysql, "utf8mb4") != 0 && mysql_set_character_set(mysql, "utf8") != 0)
+        throw ErroDoCliente(mysql);
+
+    Consulta modo(*this, "SELECT @@SESSION.sql_mode AS modo");
+    modo.abre();
+    std::string atual = modo.proximo() ? modo.texto("modo") : std::string();
+    modo.fecha();
+
+    std::string novo;
+    bool mudou = false;
+    std::size_t inicio = 0;
+    while (inicio <= atual.size()) {
+        auto fim = atual.find(',', inicio);
+        if (fim == std::string::npos) fim = atual.size();
+        const std::string_view item = std::string_view(atual).substr(inicio, fim - inicio);
+        if (ModoRetirado(item)) {
+            mudou = true;
+        } else if (!item.empty()) {
+            if (!novo.empty()) novo += ',';
+            novo += item;
+        }
+        inicio = fim + 1;
+    }
+    if (mudou) {
+        Comando defineModo(*this, "SET SESSION sql_mode = :modo");
+        defineModo.paramTexto("modo", novo);
+        defineModo.executa();
+    }
+}
+
+void Conexao::fecha() {
+    m_mysql.reset();
+}
+
+std::string Conexao::versaoServidor() const {
+    return mysql_get_server_info(nativo());
+}
+
+st_mysql* Conexao::nativo() const {
+    if (!m_mysql) throw ErroBanco("A conexão com o banco de dados não está aberta.");
+    return m_mysql.get();
+}
+
+} // namespace db

@@ -1,0 +1,204 @@
+// The spedfiscal command: argument checks, the connection, and runs against
+// the demo database.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "cli/Comandos.h"
+#include "db/ServidorTeste.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Execucao {
+    int codigo = -1;
+    std::string out;
+    std::string err;
+};
+
+Execucao Roda(const std::vector<std::string>& args, std::map<std::string, std::string> ambiente = {},
+              const std::string& entrada = "") {
+    std::ostringstream out, err;
+    std::istringstream in(entrada);
+    cli::TAmbiente amb{out, err, in,
+                       [ambiente](const std::string& nome) -> std::optional<std::string> {
+                           const auto it = ambiente.find(nome);
+                           if (it == ambiente.end())
+                               return std::nullopt;
+                           return it->second;
+                       },
+                       [](const std::string&) -> std::optional<std::string> { return std::nullopt; }, false};
+    Execucao r;
+    r.codigo = cli::Executa(args, amb);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+class PastaCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pasta = fs::temp_directory_path() /
+                (std::string("cli-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(pasta);
+        fs::create_directories(pasta);
+    }
+    void TearDown() override { fs::remove_all(pasta); }
+    std::vector<std::string> Gera(std::vector<std::string> extra) const {
+        std::vector<std::string> args = {"generate",   "--company", "1",          "--start",
+                                         "2024-03-01", "--end",     "2024-03-31", "--profile",
+                                         "A",          "--activity", "industrial", "-o",
+                                         (pasta / "sped.txt").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return args;
+    }
+    // A Conexao.ini for the private server, written by the config command.
+    fs::path ConfigDemo() const {
+        const auto c = teste::ConfiguracaoServidor(teste::BaseDemo());
+        const fs::path ini = pasta / "Conexao.ini";
+        const auto r = Roda({"config", "-o", ini.string(), "--host", c.hostname, "--port", std::to_string(c.porta),
+                             "--database", c.database, "--user", c.usuario, "--password-stdin"},
+                            {}, c.senha + "\n");
+        EXPECT_EQ(r.codigo, 0) << r.err;
+        return ini;
+    }
+    fs::path pasta;
+};
+
+bool ServidorDisponivel() {
+    try {
+        db::Conexao c;
+        c.abre(teste::ConfiguracaoServidor(teste::BaseDemo()));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+#define EXIGE_SERVIDOR()                                                                                         \
+    do {                                                                                                         \
+        if (!ServidorDisponivel()) {                                                                             \
+            if (teste::NoCi())                                                                                   \
+                FAIL() << "servidor MariaDB de teste inacessível (scripts/mariadb start)";                       \
+            GTEST_SKIP() << "servidor MariaDB de teste inacessível";                                             \
+        }                                                                                                        \
+    } while (0)
+
+} // namespace
+
+TEST_F(PastaCli, BadInputsAreRefusedWithTheirMessage) {
+    struct Caso {
+        std::vector<std::string> args;
+        std::string mensagem;
+    };
+    const std::string naoExiste = (pasta / "nao-existe.ini").string();
+    const Caso casos[] = {
+        {{"generate", "--start", "2024-03-01", "--end", "2024-03-31", "--profile", "A", "--activity", "outros", "-o",
+          "x.txt"},
+         "2 - Informe Empresa de Geração para continuar!"},
+        {{"generate", "--company", "1", "--start", "2024-03-01", "--end", "2024-03-31", "--profile", "A",
+          "--activity", "outros"},
+         "1 - Informe o Local de Destino e Nome do Arquivo de Geração para continuar!"},
+        {{"generate", "--company", "1", "--start", "2024-04-01", "--end", "2024-03-31", "--profile", "A",
+          "--activity", "outros", "-o", "x.txt"},
+         "A Data Inicial não pode ser maior que a Data Final. Verifique para continuar!"},
+        {{"generate", "--company", "1", "--start", "2024-03-01", "--end", "2024-03-31", "--activity", "outros", "-o",
+          "x.txt"},
+         "3 - Informe o Perfíl de Geração para continuar!"},
+        {{"generate", "--company", "1", "--start", "2024-03-01", "--end", "2024-03-31", "--profile", "X",
+          "--activity", "outros", "-o", "x.txt"},
+         "Valor desconhecido em --profile: \"X\" (use a, b, c)."},
+        {{"generate", "--company", "1", "--start", "2024-31-03", "--end", "2024-03-31", "--profile", "A", "-o",
+          "x.txt"},
+         "Data inválida em --start: \"2024-31-03\" (use AAAA-MM-DD)."},
+        {{"generate", "--company", "1", "--blocks", "0,X"}, "Bloco desconhecido em --blocks: \"X\" (use 0, C, D, E, H, 1, K)."},
+        {{"generate", "--password", "segredo"}, "Opção desconhecida: --password"},
+        {{"generate", "--company", "1", "--start", "2024-03-01", "--end", "2024-03-31", "--profile", "A",
+          "--activity", "outros", "-o", "x.txt", "--config", naoExiste},
+         "As Configurações da Conexão não foi definida.\nAcesse o menu Sistema -> Conexão ou pressione F12 e "
+         "configure-a!"},
+        {{"frobnicate"}, "Comando desconhecido: frobnicate (veja spedfiscal --help)"},
+    };
+    for (const Caso& c : casos) {
+        const Execucao r = Roda(c.args);
+        EXPECT_EQ(r.codigo, cli::SaidaNadaGravado) << c.mensagem;
+        EXPECT_EQ(r.err, c.mensagem + "\n");
+    }
+    EXPECT_TRUE(fs::is_empty(pasta));
+}
+
+TEST_F(PastaCli, HelpListsTheCommands) {
+    const Execucao r = Roda({"--help"});
+    EXPECT_EQ(r.codigo, 0);
+    EXPECT_NE(r.out.find("spedfiscal generate"), std::string::npos);
+    EXPECT_NE(r.out.find("SPEDFISCAL_PASSWORD"), std::string::npos);
+}
+
+TEST_F(PastaCli, GeneratesTheDemoFile) {
+    EXIGE_SERVIDOR();
+    const fs::path ini = ConfigDemo();
+    EXPECT_EQ(fs::status(ini).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    const Execucao r = Roda(Gera({"--config", ini.string()}));
+    ASSERT_LE(r.codigo, cli::SaidaComErros) << r.err;
+    EXPECT_EQ(r.codigo == cli::SaidaComErros, !r.out.empty()) << "exit 1 exactly when errors are listed";
+    std::ifstream f(pasta / "sped.txt", std::ios::binary);
+    std::string primeira;
+    std::getline(f, primeira);
+    EXPECT_EQ(primeira.rfind("|0000|018|0|", 0), 0u) << primeira;
+    EXPECT_NE(r.err.find("Arquivo gerado: " + (pasta / "sped.txt").string()), std::string::npos);
+}
+
+TEST_F(PastaCli, ConnectionFromOptionsAndTheEnvironment) {
+    EXIGE_SERVIDOR();
+    const auto c = teste::ConfiguracaoServidor(teste::BaseDemo());
+    const std::vector<std::string> conexao = {"--host",     c.hostname, "--port", std::to_string(c.porta),
+                                              "--database", c.database, "--user", c.usuario};
+    std::vector<std::string> args = {"companies"};
+    args.insert(args.end(), conexao.begin(), conexao.end());
+    const Execucao ok = Roda(args, {{"SPEDFISCAL_PASSWORD", c.senha}});
+    EXPECT_EQ(ok.codigo, 0) << ok.err;
+    EXPECT_EQ(ok.out.rfind("1 - ", 0), 0u) << ok.out;
+
+    const std::string senhaErrada = "senha-errada-XYZ";
+    const Execucao negado = Roda(args, {{"SPEDFISCAL_PASSWORD", senhaErrada}});
+    EXPECT_EQ(negado.codigo, cli::SaidaNadaGravado);
+    EXPECT_NE(negado.err.find("Mensagem: "), std::string::npos) << negado.err;
+    EXPECT_EQ(negado.err.find(senhaErrada), std::string::npos) << "the password never appears";
+
+    const Execucao semSenha = Roda(args);
+    EXPECT_EQ(semSenha.codigo, cli::SaidaNadaGravado);
+    EXPECT_NE(semSenha.err.find("SPEDFISCAL_PASSWORD"), std::string::npos);
+}
+
+TEST_F(PastaCli, UnknownCompanyIsRefusedBeforeAnythingIsWritten) {
+    EXIGE_SERVIDOR();
+    const fs::path ini = ConfigDemo();
+    std::vector<std::string> args = Gera({"--config", ini.string()});
+    args[2] = "1,999";
+    args.back() = (pasta / "SPED_{empresa}.txt").string();
+    const Execucao r = Roda(args);
+    EXPECT_EQ(r.codigo, cli::SaidaNadaGravado);
+    EXPECT_EQ(r.err, "Empresa 999 não cadastrada no banco de dados.\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(pasta), fs::directory_iterator()), 1) << "only Conexao.ini";
+}
+
+TEST_F(PastaCli, SeveralCompaniesNeedANamePattern) {
+    EXIGE_SERVIDOR();
+    const fs::path ini = ConfigDemo();
+    std::vector<std::string> args = Gera({"--config", ini.string()});
+    args[2] = "all";
+    const Execucao semPadrao = Roda(args);
+    if (semPadrao.codigo == cli::SaidaNadaGravado && semPadrao.err.find("{empresa}") != std::string::npos) {
+        args.back() = (pasta / "SPED_{empresa}_{ano}{mes}.txt").string();
+        const Execucao r = Roda(args);
+        EXPECT_LE(r.codigo, cli::SaidaComErros) << r.err;
+        EXPECT_TRUE(fs::exists(pasta / "SPED_1_202403.txt"));
+    } else {
+        // A demo database with one company: "all" is that one.
+        EXPECT_LE(semPadrao.codigo, cli::SaidaComErros) << semPadrao.err;
+    }
+}
