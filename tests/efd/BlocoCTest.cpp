@@ -8,53 +8,18 @@
 #include <map>
 #include <sstream>
 
+#include "ArquivoTeste.h"
+#include "BlocoCTeste.h"
 #include "efd/Excecoes.h"
 #include "efd/TSPEDFiscal.h"
 
 using namespace efd;
+using teste::BlocoC;
+using teste::Campo;
+using teste::Campos;
+using teste::M;
 
 namespace {
-
-// A document whose Block C is written on its own; the lines stay in the
-// block's buffer.
-struct BlocoC {
-    TSPEDFiscal doc;
-    std::vector<std::string> erros;
-
-    explicit BlocoC(Data inicio) : BlocoC(inicio, VersaoLeiautePorPeriodo(inicio)) {}
-    BlocoC(Data inicio, TVersaoLeiauteSPEDFiscal versao) {
-        doc.OnError([this](const std::string& m) { erros.push_back(m); });
-        doc.DT_INI(inicio);
-        doc.DT_FIN(inicio.ultimoDiaDoMes());
-        doc.Bloco_0().Registro0000().COD_VER = versao;
-        C().RegistroC001New().IND_MOV = imComDados;
-    }
-    TBloco_C& C() { return doc.Bloco_C(); }
-    TRegistro0000& R0000() { return doc.Bloco_0().Registro0000(); }
-    std::vector<std::string> Escreve() {
-        C().WriteRegistroC001();
-        return C().Conteudo;
-    }
-    // The written lines of one register type.
-    std::vector<std::string> Escreve(std::string_view reg) {
-        std::vector<std::string> r;
-        for (const auto& l : Escreve())
-            if (l.compare(1, 4, reg) == 0) r.push_back(l);
-        return r;
-    }
-};
-
-int Campos(const std::string& linha) {
-    return static_cast<int>(std::count(linha.begin(), linha.end(), '|')) - 1;
-}
-
-// Field n of a line, REG being field 1.
-std::string Campo(const std::string& linha, int n) {
-    std::size_t ini = 0;
-    for (int i = 0; i < n; ++i)
-        ini = linha.find('|', ini) + 1;
-    return linha.substr(ini, linha.find('|', ini) - ini);
-}
 
 TRegistroC100& NotaRegular(TBloco_C& c) {
     TRegistroC100& r = c.RegistroC100New();
@@ -76,10 +41,6 @@ TRegistroC100& NotaRegular(TBloco_C& c) {
     r.VL_ICMS = *Moeda::deTexto("180.09");
     r.VL_COFINS = *Moeda::deTexto("6.5");
     return r;
-}
-
-Moeda M(const char* texto) {
-    return *Moeda::deTexto(texto);
 }
 
 } // namespace
@@ -650,39 +611,6 @@ TEST(BlocoC100, ClearingStartsAfresh) {
     EXPECT_TRUE(b.C().Conteudo.empty());
 }
 
-namespace {
-
-std::vector<std::string> LinhasDoArquivo(const std::string& texto) {
-    std::vector<std::string> linhas;
-    std::size_t ini = 0;
-    while (ini < texto.size()) {
-        const auto fim = texto.find("\r\n", ini);
-        if (fim == std::string::npos) break;
-        linhas.push_back(texto.substr(ini, fim - ini));
-        ini = fim + 2;
-    }
-    return linhas;
-}
-
-// Every register type of the file has a 9900 entry with its number of lines,
-// and C990 counts the lines of Block C.
-void ConfereContagens(const std::vector<std::string>& linhas) {
-    std::map<std::string, int> contados;
-    for (const auto& l : linhas)
-        ++contados[l.substr(1, 4)];
-    std::map<std::string, int> declarados;
-    for (const auto& l : linhas)
-        if (l.starts_with("|9900|")) declarados[Campo(l, 2)] = std::stoi(Campo(l, 3));
-    EXPECT_EQ(declarados, contados);
-    int blocoC = 0;
-    for (const auto& l : linhas)
-        blocoC += l[1] == 'C' ? 1 : 0;
-    EXPECT_NE(std::find(linhas.begin(), linhas.end(), "|C990|" + std::to_string(blocoC) + "|"), linhas.end());
-    EXPECT_EQ(linhas.back(), "|9999|" + std::to_string(linhas.size()) + "|");
-}
-
-} // namespace
-
 TEST(BlocoCDocumento, InvoiceGroupThroughTheDocument) {
     BlocoC b(Data(2024, 3, 1));
     std::ostringstream saida;
@@ -699,8 +627,8 @@ TEST(BlocoCDocumento, InvoiceGroupThroughTheDocument) {
     cancelada.COD_SIT = sdCancelado;
     cancelada.CHV_NFE = "K";
     b.doc.SaveFileTXT();
-    const auto linhas = LinhasDoArquivo(saida.str());
-    ConfereContagens(linhas);
+    const auto linhas = teste::Linhas(saida.str());
+    teste::ConfereContagens(linhas);
     for (const char* entrada : {"|9900|C001|1|", "|9900|C100|2|", "|9900|C110|1|", "|9900|C111|1|",
                                 "|9900|C170|1|", "|9900|C172|1|", "|9900|C190|1|", "|9900|C990|1|"})
         EXPECT_NE(std::find(linhas.begin(), linhas.end(), entrada), linhas.end()) << entrada;
@@ -724,12 +652,12 @@ TEST(BlocoCDocumento, PartialWriteThenClose) {
     b.doc.WriteBloco_C(true);
     EXPECT_TRUE(b.C().Gravado);
     b.doc.SaveFileTXT();
-    const auto linhas = LinhasDoArquivo(saida.str());
+    const auto linhas = teste::Linhas(saida.str());
     std::vector<std::string> blocoC;
     for (const auto& l : linhas)
         if (l[1] == 'C') blocoC.push_back(l.substr(0, 6) + (l.starts_with("|C100|") ? Campo(l, 8) : ""));
     EXPECT_EQ(blocoC, (std::vector<std::string>{"|C001|", "|C100|1", "|C100|2", "|C990|"}));
     EXPECT_NE(std::find(linhas.begin(), linhas.end(), "|C990|4|"), linhas.end());
     EXPECT_NE(std::find(linhas.begin(), linhas.end(), "|9900|C100|2|"), linhas.end());
-    ConfereContagens(linhas);
+    teste::ConfereContagens(linhas);
 }

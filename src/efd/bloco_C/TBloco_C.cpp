@@ -1,5 +1,7 @@
 #include "efd/bloco_C/TBloco_C.h"
 
+#include <stdexcept>
+
 #include "efd/Excecoes.h"
 
 namespace efd {
@@ -48,7 +50,13 @@ void TBloco_C::ZeraContadores() {
           &RegistroC165Count, &RegistroC170Count, &RegistroC171Count, &RegistroC172Count, &RegistroC173Count,
           &RegistroC174Count, &RegistroC175Count, &RegistroC176Count, &RegistroC177Count, &RegistroC178Count,
           &RegistroC179Count, &RegistroC180Count, &RegistroC181Count, &RegistroC185Count, &RegistroC186Count,
-          &RegistroC190Count, &RegistroC191Count, &RegistroC195Count, &RegistroC197Count})
+          &RegistroC190Count, &RegistroC191Count, &RegistroC195Count, &RegistroC197Count, &RegistroC300Count,
+          &RegistroC310Count, &RegistroC320Count, &RegistroC321Count, &RegistroC330Count, &RegistroC350Count,
+          &RegistroC370Count, &RegistroC380Count, &RegistroC390Count, &RegistroC400Count, &RegistroC405Count,
+          &RegistroC410Count, &RegistroC420Count, &RegistroC425Count, &RegistroC430Count, &RegistroC460Count,
+          &RegistroC465Count, &RegistroC470Count, &RegistroC480Count, &RegistroC490Count, &RegistroC495Count,
+          &RegistroC500Count, &RegistroC510Count, &RegistroC590Count, &RegistroC591Count, &RegistroC595Count,
+          &RegistroC597Count})
         *contador = 0;
 }
 
@@ -92,6 +100,29 @@ TRegistroC195& TBloco_C::UltimoC195(std::string_view registro) {
     TRegistroC100& c100 = m_C001->RegistroC100.Ultimo();
     if (c100.RegistroC195.Vazia()) SemPai(registro, "C195");
     return c100.RegistroC195.Ultimo();
+}
+
+TRegistroC350& TBloco_C::UltimoC350(std::string_view registro) {
+    if (m_C001->RegistroC350.Vazia()) SemPai(registro, "C350");
+    return m_C001->RegistroC350.Ultimo();
+}
+
+TRegistroC405& TBloco_C::UltimoC405(std::string_view registro) {
+    if (m_C001->RegistroC400.Vazia()) SemAvo(registro, "C405", "C400");
+    TRegistroC400& c400 = m_C001->RegistroC400.Ultimo();
+    if (c400.RegistroC405.Vazia()) SemPai(registro, "C405");
+    return c400.RegistroC405.Ultimo();
+}
+
+TRegistroC460& TBloco_C::UltimoC460(std::string_view registro) {
+    TRegistroC405& c405 = UltimoC405(registro);
+    if (c405.RegistroC460.Vazia()) SemPai(registro, "C460");
+    return c405.RegistroC460.Ultimo();
+}
+
+TRegistroC500& TBloco_C::UltimoC500(std::string_view registro) {
+    if (m_C001->RegistroC500.Vazia()) SemPai(registro, "C500");
+    return m_C001->RegistroC500.Ultimo();
 }
 
 // --- creation ---------------------------------------------------------------------
@@ -199,6 +230,131 @@ TRegistroC197& TBloco_C::RegistroC197New() {
     return UltimoC195("C197").RegistroC197.New();
 }
 
+TRegistroC300& TBloco_C::RegistroC300New() {
+    return m_C001->RegistroC300.New();
+}
+TRegistroC310& TBloco_C::RegistroC310New() {
+    if (m_C001->RegistroC300.Vazia())
+        throw std::runtime_error(
+            "O registro C310 deve ser filho do registro C300, e não existe nenhum C300 pai!");
+    return m_C001->RegistroC300.Ultimo().RegistroC310.New();
+}
+TRegistroC320& TBloco_C::RegistroC320New() {
+    if (m_C001->RegistroC300.Vazia())
+        throw std::runtime_error(
+            "O registro C320 deve ser filho do registro C300, e não existe nenhum C300 pai!");
+    return m_C001->RegistroC300.Ultimo().RegistroC320.New();
+}
+TRegistroC321& TBloco_C::RegistroC321New() {
+    if (m_C001->RegistroC300.Vazia())
+        throw std::runtime_error(
+            "O registro C321 deve ser filho de um registro C320 filho de um registro C300, e "
+            "não existe nenhum C300 pai!");
+    TRegistroC300& c300 = m_C001->RegistroC300.Ultimo();
+    if (c300.RegistroC320.Vazia())
+        throw std::runtime_error(
+            "O registro C321 deve ser filho do registro C320, e não existe nenhum C320 pai!");
+    return c300.RegistroC320.Ultimo().RegistroC321.New();
+}
+TRegistroC330& TBloco_C::RegistroC330New() {
+    if (m_C001->RegistroC300.Vazia())
+        throw std::runtime_error(
+            "O registro C330 deve ser filho de um registro C321 filho de um registro C320 filho "
+            "de um registro C300, e não existe nenhum C300 pai!");
+    TRegistroC300& c300 = m_C001->RegistroC300.Ultimo();
+    if (c300.RegistroC320.Vazia())
+        throw std::runtime_error(
+            "O registro C330 deve ser filho do registro C321 filho de um registro C320, e não "
+            "existe nenhum C320 pai!");
+    TRegistroC320& c320 = c300.RegistroC320.Ultimo();
+    if (c320.RegistroC321.Vazia())
+        throw std::runtime_error(
+            "O registro C330 deve ser filho do registro C321, e não existe nenhum C321 pai!");
+    return c320.RegistroC321.Ultimo().RegistroC330.New();
+}
+TRegistroC350& TBloco_C::RegistroC350New() {
+    return m_C001->RegistroC350.New();
+}
+TRegistroC370& TBloco_C::RegistroC370New() {
+    return UltimoC350("C370").RegistroC370.New();
+}
+TRegistroC380& TBloco_C::RegistroC380New() {
+    if (m_C001->RegistroC350.Vazia()) SemAvo("C380", "C370", "C350");
+    TRegistroC350& c350 = m_C001->RegistroC350.Ultimo();
+    if (c350.RegistroC370.Vazia()) SemPai("C380", "C370");
+    return c350.RegistroC370.Ultimo().RegistroC380.New();
+}
+TRegistroC390& TBloco_C::RegistroC390New() {
+    return UltimoC350("C390").RegistroC390.New();
+}
+TRegistroC400& TBloco_C::RegistroC400New() {
+    return m_C001->RegistroC400.New();
+}
+TRegistroC405& TBloco_C::RegistroC405New() {
+    if (m_C001->RegistroC400.Vazia()) SemPai("C405", "C400");
+    return m_C001->RegistroC400.Ultimo().RegistroC405.New();
+}
+TRegistroC410& TBloco_C::RegistroC410New() {
+    return UltimoC405("C410").RegistroC410.New();
+}
+TRegistroC420& TBloco_C::RegistroC420New() {
+    return UltimoC405("C420").RegistroC420.New();
+}
+TRegistroC425& TBloco_C::RegistroC425New() {
+    TRegistroC405& c405 = UltimoC405("C425");
+    if (c405.RegistroC420.Vazia()) SemPai("C425", "C420");
+    return c405.RegistroC420.Ultimo().RegistroC425.New();
+}
+TRegistroC430& TBloco_C::RegistroC430New() {
+    TRegistroC405& c405 = UltimoC405("C430");
+    if (c405.RegistroC420.Vazia()) SemAvo("C430", "C425", "C420");
+    TRegistroC420& c420 = c405.RegistroC420.Ultimo();
+    if (c420.RegistroC425.Vazia()) SemPai("C430", "C425");
+    return c420.RegistroC425.Ultimo().RegistroC430.New();
+}
+TRegistroC460& TBloco_C::RegistroC460New() {
+    return UltimoC405("C460").RegistroC460.New();
+}
+TRegistroC465& TBloco_C::RegistroC465New() {
+    return UltimoC460("C465").RegistroC465.New();
+}
+TRegistroC470& TBloco_C::RegistroC470New() {
+    return UltimoC460("C470").RegistroC470.New();
+}
+TRegistroC480& TBloco_C::RegistroC480New() {
+    TRegistroC460& c460 = UltimoC460("C480");
+    if (c460.RegistroC470.Vazia()) SemPai("C480", "C470");
+    return c460.RegistroC470.Ultimo().RegistroC480.New();
+}
+TRegistroC490& TBloco_C::RegistroC490New() {
+    return UltimoC405("C490").RegistroC490.New();
+}
+TRegistroC495& TBloco_C::RegistroC495New() {
+    return m_C001->RegistroC495.New();
+}
+TRegistroC500& TBloco_C::RegistroC500New() {
+    return m_C001->RegistroC500.New();
+}
+TRegistroC510& TBloco_C::RegistroC510New() {
+    return UltimoC500("C510").RegistroC510.New();
+}
+TRegistroC590& TBloco_C::RegistroC590New() {
+    return UltimoC500("C590").RegistroC590.New();
+}
+TRegistroC591& TBloco_C::RegistroC591New() {
+    TRegistroC500& c500 = UltimoC500("C591");
+    if (c500.RegistroC590.Vazia()) SemPai("C591", "C590");
+    return c500.RegistroC590.Ultimo().RegistroC591.New();
+}
+TRegistroC595& TBloco_C::RegistroC595New() {
+    return UltimoC500("C595").RegistroC595.New();
+}
+TRegistroC597& TBloco_C::RegistroC597New() {
+    TRegistroC500& c500 = UltimoC500("C597");
+    if (c500.RegistroC595.Vazia()) SemPai("C597", "C595");
+    return c500.RegistroC595.Ultimo().RegistroC597.New();
+}
+
 // --- writing ------------------------------------------------------------------------
 
 void TBloco_C::EscreveBloco() {
@@ -215,6 +371,11 @@ void TBloco_C::WriteRegistroC001() {
     if (m_C990->QTD_LIN_C == 0) EscreveAbertura("C001", *m_C001);
     if (m_C001->IND_MOV != imComDados) return;
     WriteRegistroC100();
+    WriteRegistroC300();
+    WriteRegistroC350();
+    WriteRegistroC400();
+    WriteRegistroC495();
+    WriteRegistroC500();
 }
 
 void TBloco_C::WriteRegistroC990() {
@@ -236,7 +397,16 @@ std::vector<TContagemRegistro> TBloco_C::RegistrosEscritos() const {
             {"C178", RegistroC178Count}, {"C179", RegistroC179Count}, {"C180", RegistroC180Count},
             {"C181", RegistroC181Count}, {"C185", RegistroC185Count}, {"C186", RegistroC186Count},
             {"C190", RegistroC190Count}, {"C191", RegistroC191Count}, {"C195", RegistroC195Count},
-            {"C197", RegistroC197Count},
+            {"C197", RegistroC197Count}, {"C300", RegistroC300Count}, {"C310", RegistroC310Count},
+            {"C320", RegistroC320Count}, {"C321", RegistroC321Count}, {"C330", RegistroC330Count},
+            {"C350", RegistroC350Count}, {"C370", RegistroC370Count}, {"C380", RegistroC380Count},
+            {"C390", RegistroC390Count}, {"C400", RegistroC400Count}, {"C405", RegistroC405Count},
+            {"C410", RegistroC410Count}, {"C420", RegistroC420Count}, {"C425", RegistroC425Count},
+            {"C430", RegistroC430Count}, {"C460", RegistroC460Count}, {"C465", RegistroC465Count},
+            {"C470", RegistroC470Count}, {"C480", RegistroC480Count}, {"C490", RegistroC490Count},
+            {"C495", RegistroC495Count}, {"C500", RegistroC500Count}, {"C510", RegistroC510Count},
+            {"C590", RegistroC590Count}, {"C591", RegistroC591Count}, {"C595", RegistroC595Count},
+            {"C597", RegistroC597Count},
         });
 }
 

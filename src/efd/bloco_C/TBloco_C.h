@@ -60,6 +60,37 @@ public:
     TRegistroC195& RegistroC195New();
     TRegistroC197& RegistroC197New();
 
+    TRegistroC300& RegistroC300New();
+    // C310 to C330 raise std::runtime_error when the parent is missing.
+    TRegistroC310& RegistroC310New();
+    TRegistroC320& RegistroC320New();
+    TRegistroC321& RegistroC321New();
+    TRegistroC330& RegistroC330New();
+    TRegistroC350& RegistroC350New();
+    TRegistroC370& RegistroC370New();
+    TRegistroC380& RegistroC380New();
+    TRegistroC390& RegistroC390New();
+    TRegistroC400& RegistroC400New();
+    TRegistroC405& RegistroC405New();
+    TRegistroC410& RegistroC410New();
+    TRegistroC420& RegistroC420New();
+    TRegistroC425& RegistroC425New();
+    TRegistroC430& RegistroC430New();
+    TRegistroC460& RegistroC460New();
+    TRegistroC465& RegistroC465New();
+    TRegistroC470& RegistroC470New();
+    // The name the fiscal-printer extraction uses for RegistroC470New.
+    TRegistroC470& registroC470New() { return RegistroC470New(); }
+    TRegistroC480& RegistroC480New();
+    TRegistroC490& RegistroC490New();
+    TRegistroC495& RegistroC495New();
+    TRegistroC500& RegistroC500New();
+    TRegistroC510& RegistroC510New();
+    TRegistroC590& RegistroC590New();
+    TRegistroC591& RegistroC591New();
+    TRegistroC595& RegistroC595New();
+    TRegistroC597& RegistroC597New();
+
     void LiberaRegistros() override;
     void LimpaRegistros() override;
     void EscreveBloco() override;
@@ -71,8 +102,8 @@ public:
     void EscreveParcial(bool FechaBloco);
 
     // Writes C001 (only while no line of the block has been written) and,
-    // when C001 has data, the register groups; the written C100 registers are
-    // released, so a second call does not write them again.
+    // when C001 has data, the register groups; the written C100, C300 and C500
+    // registers are released, so a second call does not write them again.
     void WriteRegistroC001();
     void WriteRegistroC990();
 
@@ -111,6 +142,33 @@ public:
     int RegistroC191Count = 0;
     int RegistroC195Count = 0;
     int RegistroC197Count = 0;
+    int RegistroC300Count = 0;
+    int RegistroC310Count = 0;
+    int RegistroC320Count = 0;
+    int RegistroC321Count = 0;
+    int RegistroC330Count = 0;
+    int RegistroC350Count = 0;
+    int RegistroC370Count = 0;
+    int RegistroC380Count = 0;
+    int RegistroC390Count = 0;
+    int RegistroC400Count = 0;
+    int RegistroC405Count = 0;
+    int RegistroC410Count = 0;
+    int RegistroC420Count = 0;
+    int RegistroC425Count = 0;
+    int RegistroC430Count = 0;
+    int RegistroC460Count = 0;
+    int RegistroC465Count = 0;
+    int RegistroC470Count = 0;
+    int RegistroC480Count = 0;
+    int RegistroC490Count = 0;
+    int RegistroC495Count = 0;
+    int RegistroC500Count = 0;
+    int RegistroC510Count = 0;
+    int RegistroC590Count = 0;
+    int RegistroC591Count = 0;
+    int RegistroC595Count = 0;
+    int RegistroC597Count = 0;
 
 private:
     TRegistroC100& UltimoC100(std::string_view registro);
@@ -119,6 +177,10 @@ private:
     TRegistroC170& UltimoC170(std::string_view registro);
     TRegistroC190& UltimoC190(std::string_view registro);
     TRegistroC195& UltimoC195(std::string_view registro);
+    TRegistroC350& UltimoC350(std::string_view registro);
+    TRegistroC405& UltimoC405(std::string_view registro);
+    TRegistroC460& UltimoC460(std::string_view registro);
+    TRegistroC500& UltimoC500(std::string_view registro);
 
     void ZeraContadores();
     TVersaoLeiauteSPEDFiscal Versao() const { return Bloco_0.Registro0000().COD_VER; }
@@ -158,6 +220,34 @@ private:
     void WriteRegistroC191(TRegistroC190& C190);
     void WriteRegistroC195(TRegistroC100& C100);
     void WriteRegistroC197(TRegistroC195& C195);
+
+    void WriteRegistroC300();
+    void WriteRegistroC310(TRegistroC300& C300);
+    void WriteRegistroC320(TRegistroC300& C300);
+    void WriteRegistroC321(TRegistroC320& C320);
+    void WriteRegistroC330(TRegistroC321& C321);
+    void WriteRegistroC350();
+    void WriteRegistroC370(TRegistroC350& C350);
+    void WriteRegistroC380(TRegistroC370& C370);
+    void WriteRegistroC390(TRegistroC350& C350);
+    void WriteRegistroC400();
+    void WriteRegistroC405(TRegistroC400& C400);
+    void WriteRegistroC410(TRegistroC405& C405);
+    void WriteRegistroC420(TRegistroC405& C405);
+    void WriteRegistroC425(TRegistroC420& C420);
+    void WriteRegistroC430(TRegistroC425& C425);
+    void WriteRegistroC460(TRegistroC405& C405);
+    void WriteRegistroC465(TRegistroC460& C460);
+    void WriteRegistroC470(TRegistroC460& C460);
+    void WriteRegistroC480(TRegistroC470& C470);
+    void WriteRegistroC490(TRegistroC405& C405);
+    void WriteRegistroC495();
+    void WriteRegistroC500();
+    void WriteRegistroC510(TRegistroC500& C500);
+    void WriteRegistroC590(TRegistroC500& C500);
+    void WriteRegistroC591(TRegistroC590& C590);
+    void WriteRegistroC595(TRegistroC500& C500);
+    void WriteRegistroC597(TRegistroC595& C595);
 
     TBloco_0& Bloco_0;
     std::unique_ptr<TRegistroC001> m_C001;
