@@ -230,12 +230,15 @@ bool TSpedFiscalBlocoE::GerarRegistroE112() {
 
 bool TSpedFiscalBlocoE::GerarRegistroE113() {
     // Every item of every note of the period, whatever company issued it.
+    // The document number is the transport and communication documents'
+    // numero; invoices keep theirs in nota and leave numero empty.
     if (!m_consultaE113)
         m_consultaE113 = std::make_unique<db::Consulta>(
             *m_contexto.ConexaoGeracao,
             "SELECT 'E113' AS reg, n.cliente AS cod_part, n.tipo AS cod_mod, n.serie AS ser, n.subserie AS "
             "sub, "
-            "n.numero AS num_doc, n.chave_nfe AS chv_nfe, n.dataemissao AS dt_doc, i.produto AS cod_item, "
+            "COALESCE(n.numero, n.nota) AS num_doc, n.chave_nfe AS chv_nfe, n.dataemissao AS dt_doc, "
+            "i.produto AS cod_item, "
             "i.valoricms AS vl_aj_item "
             "FROM nota n JOIN items_nota i ON i.cod_nota = n.codigo "
             "WHERE n.datasaidaentrada BETWEEN :pdt_ini AND :pdt_fim and n.nfe_protocolo <> \"CONTINGENCIA\"");

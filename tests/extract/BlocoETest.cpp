@@ -99,7 +99,7 @@ protected:
     // Note 100 of company 1, an NF-e taken in on the last day of March at
     // 18:45, with two items and two process references.
     void NotaComProcessos() {
-        Sql(InsereNota + "(100, 1, 2, 'N', 1, '135240000001234', 2, '1', '', 1234, 1234, '" + ChaveNota100 +
+        Sql(InsereNota + "(100, 1, 2, 'N', 1, '135240000001234', 2, '1', '', 1234, NULL, '" + ChaveNota100 +
             "', '2024-03-30', '2024-03-31 18:45:00')");
         Sql(InsereItem + "(1000, 100, 1, 1, 0, 1000, 10, 100, 180), (1001, 100, 3, 1, 0, 500, 0, 0, NULL)");
         Sql(InsereProcesso + "(1, 100, 'DA-77', '0012345-67.2024', 1, 'Liminar', 'Mandado de segurança'), "
@@ -370,11 +370,13 @@ TEST_F(ExtracaoBlocoE, NotasDoPeriodoNosE112EE113) {
         "|E112||X3|3|||",
         "|E112||X9|9|||",
         "|E112||XN|0|||",
-        // A note without model reads model number 0 ("02"); its missing
+        // The transport document number (numero) comes before the note
+        // number (nota), which stands in when numero is empty. A note
+        // without model reads model number 0 ("02"); its missing
         // participant, series and date give empty fields.
         "|E113|2|55|1||11|28022024|1|1,80||",
         "|E113|2|55|1||12|31032024|1|1,80||",
-        "|E113||02|||||1|1,80||",
+        "|E113||02|||7||1|1,80||",
         "|E500|0|01032024|31032024|",
         "|E520|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
         "|E990|18|",
