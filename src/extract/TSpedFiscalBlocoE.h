@@ -54,8 +54,8 @@ private:
     bool GerarRegistroE520();
 
     efd::TBloco_E& Bloco();
-    // The company's state abbreviation, read once per run; empty when the
-    // company or its city has no row.
+    // The company's state abbreviation, read once per run: no value when the
+    // company or its city has no row; empty text for a city without a state.
     const std::optional<std::string>& UFEmpresa();
     void ProcessaMensagens();
 
