@@ -1,15 +1,18 @@
 #include "extract/FabricaExtratores.h"
 
+#include "extract/TSpedFiscalBlocoE.h"
+
 namespace extracao {
 
 std::unique_ptr<geracao::TExtrator> CriaExtrator(geracao::TBlocoGeracao bloco,
                                                  geracao::TContextoGeracao& contexto) {
     (void)contexto;
     switch (bloco) {
+    case geracao::TBlocoGeracao::BlocoE:
+        return std::make_unique<TSpedFiscalBlocoE>(contexto);
     case geracao::TBlocoGeracao::Bloco0:
     case geracao::TBlocoGeracao::BlocoC:
     case geracao::TBlocoGeracao::BlocoD:
-    case geracao::TBlocoGeracao::BlocoE:
     case geracao::TBlocoGeracao::BlocoG:
     case geracao::TBlocoGeracao::BlocoH:
     case geracao::TBlocoGeracao::Bloco1:
