@@ -1,5 +1,7 @@
 #include "extract/FabricaExtratores.h"
 
+#include "extract/TSpedFiscalBloco0.h"
+
 namespace extracao {
 
 std::unique_ptr<geracao::TExtrator> CriaExtrator(geracao::TBlocoGeracao bloco,
@@ -7,6 +9,7 @@ std::unique_ptr<geracao::TExtrator> CriaExtrator(geracao::TBlocoGeracao bloco,
     (void)contexto;
     switch (bloco) {
     case geracao::TBlocoGeracao::Bloco0:
+        return std::make_unique<TSpedFiscalBloco0>(contexto);
     case geracao::TBlocoGeracao::BlocoC:
     case geracao::TBlocoGeracao::BlocoD:
     case geracao::TBlocoGeracao::BlocoE:
