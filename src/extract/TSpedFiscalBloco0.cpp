@@ -223,6 +223,7 @@ void TSpedFiscalBloco0::AdicionaUnidadesDosItens() {
     const db::Coluna cUnid = q.coluna("unid");
     while (q.proximo())
         geracao::AdicionaCodigo(q.consulta().texto(cUnid), m_contexto.ListaUnidades);
+    TiraVirgulaInicial(m_contexto.ListaUnidades);
 }
 
 bool TSpedFiscalBloco0::Registro0190() {

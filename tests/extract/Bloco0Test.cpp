@@ -310,6 +310,9 @@ TEST_F(Bloco0Itens, UnitsOfListedItemsAreDescribed) {
     EXPECT_EQ(Ordenadas(teste::DoRegistro(linhas, "0190")),
               Ordenadas({"|0190|CX|Caixa|", "|0190|UN|Unidade|", "|0190|KG|Quilograma|"}));
     EXPECT_EQ(teste::DoRegistro(linhas, "0200").size(), 3u);
+    // The item units joined the list, which keeps no leading comma.
+    EXPECT_EQ(geracao::CodigosDistintos(contexto.ListaUnidades), (Linhas{"CX", "KG", "UN"}));
+    EXPECT_EQ(contexto.ListaUnidades.rfind("CX,", 0), 0u) << contexto.ListaUnidades;
 }
 
 TEST_F(Bloco0Itens, UnitsOfItemsWithoutAUnitList) {
