@@ -1,5 +1,6 @@
 #include "extract/FabricaExtratores.h"
 
+#include "extract/TSpedFiscalBloco0.h"
 #include "extract/TSpedFiscalBlocoE.h"
 
 namespace extracao {
@@ -11,6 +12,7 @@ std::unique_ptr<geracao::TExtrator> CriaExtrator(geracao::TBlocoGeracao bloco,
     case geracao::TBlocoGeracao::BlocoE:
         return std::make_unique<TSpedFiscalBlocoE>(contexto);
     case geracao::TBlocoGeracao::Bloco0:
+        return std::make_unique<TSpedFiscalBloco0>(contexto);
     case geracao::TBlocoGeracao::BlocoC:
     case geracao::TBlocoGeracao::BlocoD:
     case geracao::TBlocoGeracao::BlocoG:

@@ -347,8 +347,11 @@ TEST_F(ConsultaDemo, ModoSqlDoMysql5NaSessao) {
     EXPECT_EQ(sessao.find("ANSI_QUOTES"), std::string::npos) << sessao;
     EXPECT_NE(sessao.find("STRICT_TRANS_TABLES"), std::string::npos) << sessao; // the rest stays
 
+    // The registry rows of demo-data.sql (codes below 100; the block files
+    // of demo/dados add theirs from 100 on).
     const std::string erp = "SELECT c.uf, c.nome, COUNT(*) AS n, \"CONTINGENCIA\" AS lit FROM cidade c WHERE "
-                            "COALESCE(c.sigla, \"\") <> \"CONTINGENCIA\" GROUP BY c.uf ORDER BY c.uf";
+                            "COALESCE(c.sigla, \"\") <> \"CONTINGENCIA\" AND c.codigo < 100 GROUP BY c.uf "
+                            "ORDER BY c.uf";
     db::Consulta q(conexao, erp);
     q.abre();
     std::vector<std::pair<std::string, std::int64_t>> grupos;
@@ -399,7 +402,8 @@ TEST_F(ConsultaDemo, TextoMaliciosoEmParametroNaoAlteraAConsulta) {
         ASSERT_TRUE(q.proximo());
         EXPECT_EQ(q.inteiro("n"), n) << texto;
     }
-    db::Consulta total(conexao, "SELECT COUNT(*) AS n FROM cliente");
+    // The participants of demo-data.sql (codes below 100).
+    db::Consulta total(conexao, "SELECT COUNT(*) AS n FROM cliente WHERE codigo < 100");
     total.abre();
     ASSERT_TRUE(total.proximo());
     EXPECT_EQ(total.inteiro("n"), 5);
