@@ -457,12 +457,8 @@ void TVerificadorEFD::TEstado::TrataLinha(std::string_view linha, bool comLF) {
         }
         return;
     }
-    if (!fim) {
-        // Fields cannot be told apart: count the line and keep the structure.
-        ++m_qtd[static_cast<std::size_t>(reg)];
-        ConfereBloco(reg);
-        return;
-    }
+    // A line without its closing "|" is read as if it had it: its fields
+    // are still told apart, and a cut line shows in its field count.
     TrataRegistro(reg, m_valores.size());
 }
 
@@ -595,8 +591,10 @@ void TVerificadorEFD::TEstado::ConfereBloco(int reg) {
     }
     if (m_bloco != bloco) {
         if (m_bloco < 0)
-            Acha(TTipo::Bloco, "o registro " + codigo + " está fora do bloco " + nomeBloco + " (falta o " +
-                                   nomeBloco + "001).");
+            Acha(TTipo::Bloco, "o registro " + codigo + " está fora do bloco " + nomeBloco +
+                                   (m_vezesAberto[static_cast<std::size_t>(bloco)] > 0
+                                        ? " (depois do " + nomeBloco + "990)."
+                                        : " (falta o " + nomeBloco + "001)."));
         else
             Acha(TTipo::Bloco, "o registro " + codigo + " está no bloco " +
                                    std::string(1, OrdemBlocos[m_bloco]) + "; deve ficar no bloco " +
