@@ -183,6 +183,12 @@ const std::vector<TPapeis>& Papeis() {
     return papeis;
 }
 
+// A hash for maps of texts that are searched with a string_view.
+struct THashTexto {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 // --- small text helpers ------------------------------------------------------------
 bool SoDigitos(std::string_view v) {
     return !v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -370,7 +376,7 @@ private:
         std::size_t Linha;
         bool Usada;
     };
-    std::array<std::unordered_map<std::string, TChave>, QtdAlvos> m_chaves;
+    std::array<std::unordered_map<std::string, TChave, THashTexto, std::equal_to<>>, QtdAlvos> m_chaves;
     bool m_bloco0Concluido = false;
     struct TPendente {
         int Alvo;
@@ -466,7 +472,7 @@ bool TVerificadorEFD::TEstado::ConfereCaracteres(std::string_view linha) {
     for (std::size_t i = 0; i < linha.size(); ++i) {
         const auto b = static_cast<unsigned char>(linha[i]);
         if (b >= 0x20 && b < 0x7F) continue;
-        const std::string coluna = std::to_string(i + 1);
+        const auto coluna = [&] { return std::to_string(i + 1); };
         if (b >= 0xC2 && b <= 0xF4 && i + 1 < linha.size()) {
             // A lead byte followed by its continuation bytes: UTF-8 text.
             const std::size_t n = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : 1;
@@ -476,7 +482,7 @@ bool TVerificadorEFD::TEstado::ConfereCaracteres(std::string_view linha) {
                 utf8 = c >= 0x80 && c <= 0xBF;
             }
             if (utf8) {
-                Acha(TTipo::Caractere, "texto em UTF-8 na coluna " + coluna +
+                Acha(TTipo::Caractere, "texto em UTF-8 na coluna " + coluna() +
                                            "; o arquivo deve estar em ISO-8859-1 (Latin-1).");
                 return false;
             }
@@ -485,11 +491,11 @@ bool TVerificadorEFD::TEstado::ConfereCaracteres(std::string_view linha) {
         char hex[8];
         std::snprintf(hex, sizeof hex, "0x%02X", b);
         if (b >= 0x80 && b < 0xA0)
-            Acha(TTipo::Caractere, std::string("byte ") + hex + " na coluna " + coluna +
+            Acha(TTipo::Caractere, std::string("byte ") + hex + " na coluna " + coluna() +
                                        " não é um caractere do ISO-8859-1 (Latin-1).");
         else
             Acha(TTipo::Caractere,
-                 std::string("caractere de controle (") + hex + ") na coluna " + coluna + ".");
+                 std::string("caractere de controle (") + hex + ") na coluna " + coluna() + ".");
         return false;
     }
     return true;
@@ -544,8 +550,14 @@ void TVerificadorEFD::TEstado::TrataRegistro(int reg, std::size_t quantidade) {
 // closed by X990 once.
 void TVerificadorEFD::TEstado::ConfereBloco(int reg) {
     const auto& r = m_registros[static_cast<std::size_t>(reg)];
-    const std::string codigo(r.Codigo);
     const int bloco = IndiceBloco(r.Codigo[0]);
+    const bool abertura = r.Codigo.substr(1) == "001";
+    if (r.Nivel >= 2 && m_bloco == bloco) {
+        // The usual case, first: a register inside its open block.
+        m_temRegistros = true;
+        return;
+    }
+    const std::string codigo(r.Codigo);
     const std::string nomeBloco(1, r.Codigo[0]);
     if (r.Nivel == 0) {
         if (r.Codigo == "0000" && m_linha != 1)
@@ -562,7 +574,6 @@ void TVerificadorEFD::TEstado::ConfereBloco(int reg) {
         m_bloco0Concluido = true;
         ResolvePendentes();
     }
-    const bool abertura = r.Codigo.substr(1) == "001";
     const bool encerramento = r.Nivel == 1 && !abertura;
     if (abertura) {
         if (m_bloco >= 0) {
@@ -673,20 +684,22 @@ void TVerificadorEFD::TEstado::ConfereCampos(int reg, std::size_t quantidade) {
 void TVerificadorEFD::TEstado::ConfereCampo(int reg, std::size_t posicao, bool isento) {
     const lt::TCampo& c = Campo(reg, posicao);
     const std::string_view v = m_valores[posicao];
-    const std::string nome = std::string(c.Nome) + " do " + std::string(Codigo(reg));
+    // Built only for a finding: this runs for every field of the file.
+    const auto nome = [&] { return std::string(c.Nome) + " do " + std::string(Codigo(reg)); };
     if (v.empty()) {
         // NFC-e (model 65) has no participant.
         const bool semParticipante = c.Nome == "COD_PART" && Codigo(reg) == "C100" && Valor(4) == "65";
         if (c.Obrigatorio && !isento && !semParticipante)
-            Acha(TTipo::Campo, "campo " + nome + " vazio; o preenchimento é obrigatório.");
+            Acha(TTipo::Campo, "campo " + nome() + " vazio; o preenchimento é obrigatório.");
         return;
     }
     if (v.front() == ' ' || v.back() == ' ')
-        Acha(TTipo::Campo, "campo " + nome + " " + Citado(v) + " com espaço no início ou no fim.");
+        Acha(TTipo::Campo, "campo " + nome() + " " + Citado(v) + " com espaço no início ou no fim.");
     if (c.Tipo == 'N') {
         if (c.Nome.substr(0, 3) == "DT_" && c.Decimais < 0) {
             if (!LeData(v))
-                Acha(TTipo::Campo, "campo " + nome + " " + Citado(v) + " não é uma data válida (ddmmaaaa).");
+                Acha(TTipo::Campo,
+                     "campo " + nome() + " " + Citado(v) + " não é uma data válida (ddmmaaaa).");
             return;
         }
         std::string_view digitos = v;
@@ -703,25 +716,25 @@ void TVerificadorEFD::TEstado::ConfereCampo(int reg, std::size_t posicao, bool i
             ok = SoDigitos(digitos);
         }
         if (!ok) {
-            Acha(TTipo::Campo, "campo " + nome + " " + Citado(v) +
+            Acha(TTipo::Campo, "campo " + nome() + " " + Citado(v) +
                                    (c.Decimais >= 0 ? " não é um número (só dígitos e vírgula decimal)."
                                                     : " deve ter só dígitos."));
             return;
         }
         if (c.Decimais >= 0 && casas > static_cast<std::size_t>(c.Decimais)) {
-            Acha(TTipo::Campo, "campo " + nome + " " + Citado(v) + " com " + Numero(casas) +
+            Acha(TTipo::Campo, "campo " + nome() + " " + Citado(v) + " com " + Numero(casas) +
                                    " casas decimais; o máximo é " +
                                    Numero(static_cast<std::size_t>(c.Decimais)) + ".");
             return;
         }
         if (c.Tamanho > 0 && (c.TamanhoFixo ? qtdDigitos != c.Tamanho : qtdDigitos > c.Tamanho))
-            Acha(TTipo::Campo, "campo " + nome + " " + Citado(v) + " com " + Numero(qtdDigitos) +
+            Acha(TTipo::Campo, "campo " + nome() + " " + Citado(v) + " com " + Numero(qtdDigitos) +
                                    " dígitos; " + (c.TamanhoFixo ? "deve ter " : "o máximo é ") +
                                    Numero(c.Tamanho) + ".");
         return;
     }
     if (c.Tamanho > 0 && (c.TamanhoFixo ? v.size() != c.Tamanho : v.size() > c.Tamanho))
-        Acha(TTipo::Campo, "campo " + nome + " com " + Numero(v.size()) + " caracteres; " +
+        Acha(TTipo::Campo, "campo " + nome() + " com " + Numero(v.size()) + " caracteres; " +
                                (c.TamanhoFixo ? "deve ter " : "o máximo é ") + Numero(c.Tamanho) + ".");
 }
 
@@ -774,28 +787,31 @@ void TVerificadorEFD::TEstado::RegrasDoRegistro(int reg, bool camposOk) {
             for (const auto& d : p.Datas) {
                 const auto data = LeData(Valor(d.Posicao));
                 if (!data) continue;
-                const std::string nome = std::string(Campo(reg, d.Posicao).Nome) + " do " + std::string(c) +
-                                         " (" + DataTexto(*data) + ")";
+                const auto nome = [&] {
+                    return std::string(Campo(reg, d.Posicao).Nome) + " do " + std::string(c) + " (" +
+                           DataTexto(*data) + ")";
+                };
                 switch (d.Regra) {
                 case TRegraData::AteOFim:
                     if (*data > m_dtFin)
                         Acha(TTipo::DataForaDoPeriodo,
-                             nome + " é posterior ao fim do período (" + DataTexto(m_dtFin) + ").");
+                             nome() + " é posterior ao fim do período (" + DataTexto(m_dtFin) + ").");
                     break;
                 case TRegraData::NoPeriodo:
                     if (*data < m_dtIni || *data > m_dtFin)
-                        Acha(TTipo::DataForaDoPeriodo, nome + " está fora do período (" + DataTexto(m_dtIni) +
-                                                           " a " + DataTexto(m_dtFin) + ").");
+                        Acha(TTipo::DataForaDoPeriodo, nome() + " está fora do período (" +
+                                                           DataTexto(m_dtIni) + " a " + DataTexto(m_dtFin) +
+                                                           ").");
                     break;
                 case TRegraData::AntesDoFim:
                     if (*data >= m_dtFin)
                         Acha(TTipo::DataForaDoPeriodo,
-                             nome + " deve ser anterior ao fim do período (" + DataTexto(m_dtFin) + ").");
+                             nome() + " deve ser anterior ao fim do período (" + DataTexto(m_dtFin) + ").");
                     break;
                 case TRegraData::AntesDoInicio:
                     if (*data >= m_dtIni)
-                        Acha(TTipo::DataForaDoPeriodo,
-                             nome + " deve ser anterior ao início do período (" + DataTexto(m_dtIni) + ").");
+                        Acha(TTipo::DataForaDoPeriodo, nome() + " deve ser anterior ao início do período (" +
+                                                           DataTexto(m_dtIni) + ").");
                     break;
                 }
             }
@@ -851,7 +867,7 @@ void TVerificadorEFD::TEstado::Referencia(int alvo, std::string_view valor, std:
         return;
     }
     auto& chaves = m_chaves[static_cast<std::size_t>(alvo)];
-    const auto it = chaves.find(std::string(valor));
+    const auto it = chaves.find(valor);
     if (it != chaves.end()) {
         it->second.Usada = true;
         return;
