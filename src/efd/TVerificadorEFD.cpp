@@ -563,9 +563,12 @@ void TVerificadorEFD::TEstado::ConfereBloco(int reg) {
         if (r.Codigo == "0000" && m_linha != 1)
             Acha(TTipo::Bloco, "o registro 0000 deve ser a primeira linha.");
         if (r.Codigo == "9999") {
-            if (m_bloco >= 0)
-                Acha(TTipo::Bloco,
-                     "o bloco " + std::string(1, OrdemBlocos[m_bloco]) + " não foi encerrado antes do 9999.");
+            if (m_bloco >= 0) {
+                Acha(TTipo::Bloco, "o bloco " + std::string(1, OrdemBlocos[m_bloco]) +
+                                       " não foi encerrado (falta o " + OrdemBlocos[m_bloco] +
+                                       "990) antes do 9999.");
+                FechaBloco(-1);
+            }
             if (m_linha9999 == 0) m_linha9999 = m_linha;
         }
         return;
