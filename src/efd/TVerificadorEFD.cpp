@@ -321,7 +321,9 @@ private:
     void ConfereCampo(int reg, std::size_t posicao, bool isento);
     void RegrasDoRegistro(int reg, bool camposOk);
     void Registro0000();
-    void Referencia(int alvo, std::string_view valor, std::string_view campo, int reg);
+    // A code of a Block 0 table named in a field; `reporta` false only marks
+    // the code as used (a line whose fields are out of place).
+    void Referencia(int alvo, std::string_view valor, std::string_view campo, int reg, bool reporta);
     void ResolvePendentes();
     void FechaGrupos();
     void FechaBloco(int reg);
@@ -384,6 +386,7 @@ private:
         std::string_view Campo;
         int Registro;
         std::size_t Linha;
+        bool Reporta;
     };
     std::vector<TPendente> m_pendentes;
 
@@ -781,11 +784,11 @@ void TVerificadorEFD::TEstado::RegrasDoRegistro(int reg, bool camposOk) {
                                        " repetido no " + std::string(c) + " (já na linha " +
                                        Numero(it->second.Linha) + ").");
     }
+    for (const auto& ref : p.Referencias) {
+        const std::string_view v = Valor(ref.Posicao);
+        if (!v.empty()) Referencia(ref.Alvo, v, Campo(reg, ref.Posicao).Nome, reg, camposOk);
+    }
     if (camposOk) {
-        for (const auto& ref : p.Referencias) {
-            const std::string_view v = Valor(ref.Posicao);
-            if (!v.empty()) Referencia(ref.Alvo, v, Campo(reg, ref.Posicao).Nome, reg);
-        }
         if (TemPeriodo())
             for (const auto& d : p.Datas) {
                 const auto data = LeData(Valor(d.Posicao));
@@ -864,9 +867,10 @@ void TVerificadorEFD::TEstado::RegrasDoRegistro(int reg, bool camposOk) {
     }
 }
 
-void TVerificadorEFD::TEstado::Referencia(int alvo, std::string_view valor, std::string_view campo, int reg) {
+void TVerificadorEFD::TEstado::Referencia(int alvo, std::string_view valor, std::string_view campo, int reg,
+                                          bool reporta) {
     if (!m_bloco0Concluido) {
-        m_pendentes.push_back({alvo, std::string(valor), campo, reg, m_linha});
+        m_pendentes.push_back({alvo, std::string(valor), campo, reg, m_linha, reporta});
         return;
     }
     auto& chaves = m_chaves[static_cast<std::size_t>(alvo)];
@@ -875,15 +879,16 @@ void TVerificadorEFD::TEstado::Referencia(int alvo, std::string_view valor, std:
         it->second.Usada = true;
         return;
     }
-    Acha(TTipo::Referencia, std::string(campo) + " " + Citado(valor) + " do " + std::string(Codigo(reg)) +
-                                " não tem registro " + std::string(RegistroAlvo[alvo]) + ".");
+    if (reporta)
+        Acha(TTipo::Referencia, std::string(campo) + " " + Citado(valor) + " do " + std::string(Codigo(reg)) +
+                                    " não tem registro " + std::string(RegistroAlvo[alvo]) + ".");
 }
 
 void TVerificadorEFD::TEstado::ResolvePendentes() {
     const std::size_t linhaAtual = m_linha;
     for (const TPendente& p : m_pendentes) {
         m_linha = p.Linha;
-        Referencia(p.Alvo, p.Valor, p.Campo, p.Registro);
+        Referencia(p.Alvo, p.Valor, p.Campo, p.Registro, p.Reporta);
     }
     m_linha = linhaAtual;
     m_pendentes.clear();

@@ -225,6 +225,15 @@ TEST(Verificador, BrokenFilesReportTheirFault) {
          [](Linhas& l) { Linha(l, 20) += "|"; },
          false,
          {"Linha 20: registro C170 com 39 campos; o leiaute 018 tem 38."}},
+        // The unit of a line with a wrong field count is still a use of it:
+        // KG is named only by the H010 with an extra field.
+        {"extra field on the only use of a unit",
+         [](Linhas& l) {
+             Linha(l, 37) = "|H010|P002|KG|100,000|5,000000|500,00|0||||500,00||";
+             Linha(l, 10) = "|0200|P002|PRODUTO DOIS|||UN|00|10063021||||7,00||";
+         },
+         false,
+         {"Linha 37: registro H010 com 12 campos; o leiaute 018 tem 11."}},
         {"missing field",
          [](Linhas& l) { Linha(l, 35) = "|H005|31122023|1500,00|"; },
          false,
