@@ -295,11 +295,20 @@ int Gera(const std::vector<std::string>& args, TAmbiente& amb) {
         try {
             geracao.Executa(daEmpresa, eventos);
             if (amb.mostraProgresso) amb.err << '\n';
+            // What the authorities' validation program would reject, after the
+            // writer's own messages.
+            const std::vector<efd::TAchado> achados = efd::VerificaArquivo(daEmpresa.NomeArquivo);
+            for (const efd::TAchado& a : achados)
+                amb.out << prefixo << a.Texto() << '\n';
             amb.err << prefixo << "Arquivo gerado: " << daEmpresa.NomeArquivo;
             if (erros > 0)
                 amb.err << " (" << erros << (erros == 1 ? " erro listado" : " erros listados") << ')';
+            if (!achados.empty())
+                amb.err << " (" << achados.size()
+                        << (achados.size() == 1 ? " problema encontrado" : " problemas encontrados")
+                        << " na verificação)";
             amb.err << '\n';
-            saida = erros > 0 ? SaidaComErros : SaidaOk;
+            saida = erros > 0 || !achados.empty() ? SaidaComErros : SaidaOk;
         } catch (const std::exception& ex) {
             if (amb.mostraProgresso) amb.err << '\n';
             amb.err << prefixo << "Arquivo não gerado: " << ex.what() << '\n';
