@@ -25,30 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What Block 0 must give the other blocks' writers when the factory has no
-// Block 0 extractor: the 0000 with the layout version and the period (the
-// H005, 1010 and K010 shapes follow the version).
-class Registro0000DoContexto : public geracao::TExtrator {
-public:
-    explicit Registro0000DoContexto(geracao::TContextoGeracao& c) : m_c(c) {}
-    void gerar(bool) override {
-        TSPEDFiscal& w = *m_c.SpedFiscalGeracao;
-        TRegistro0000& r = w.Bloco_0().Registro0000New();
-        r.COD_VER = m_c.CodVersaoLayout;
-        r.DT_INI = w.DT_INI();
-        r.DT_FIN = w.DT_FIN();
-    }
-
-private:
-    geracao::TContextoGeracao& m_c;
-};
-
-std::unique_ptr<geracao::TExtrator> Extratores(TBlocoGeracao bloco, geracao::TContextoGeracao& c) {
-    auto e = extracao::CriaExtrator(bloco, c);
-    if (!e && bloco == TBlocoGeracao::Bloco0) e = std::make_unique<Registro0000DoContexto>(c);
-    return e;
-}
-
 std::string LeArquivo(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
@@ -90,7 +66,7 @@ protected:
     Arquivo Executa(geracao::TEntradasGeracao e, const std::string& alvo = "SPED.txt") {
         e.NomeArquivo = (pasta / alvo).string();
         TSPEDFiscal writer;
-        geracao::TGeracao geracao(&conexao, writer, Extratores);
+        geracao::TGeracao geracao(&conexao, writer, extracao::CriaExtrator);
         geracao.Executa(e);
         Arquivo a;
         std::istringstream f(LeArquivo(pasta / alvo));
