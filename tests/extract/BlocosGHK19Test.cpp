@@ -25,6 +25,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The second field (the code) of each line, sorted.
+std::vector<std::string> Codigos(const Linhas& linhas) {
+    std::vector<std::string> c;
+    for (const auto& l : linhas)
+        c.push_back(l.substr(6, l.find('|', 6) - 6));
+    std::sort(c.begin(), c.end());
+    return c;
+}
+
 std::string LeArquivo(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
@@ -325,9 +334,12 @@ TEST_F(BlocosGHK19, StockPositionsOfThePeriodAndCorrectionsOfThePreviousMonth) {
         std::sort(k280.begin(), k280.end());
         EXPECT_EQ(k200, caso.k200);
         EXPECT_EQ(k280, caso.k280);
-        // Block 0 runs after Block K and describes its items and participants.
+        // Block 0 runs after Block K and describes its items and participants,
+        // though no document of the month names them.
         EXPECT_EQ(a.itens, caso.itens);
         EXPECT_EQ(a.participantes, caso.participantes);
+        EXPECT_EQ(Codigos(a.Registro("0200")), caso.itens);
+        EXPECT_EQ(Codigos(a.Registro("0150")), caso.participantes);
     }
     EXPECT_EQ(extracao::TSpedFiscalBlocoK::MesEstoqueK200(Data(2023, 1, 1)),
               (extracao::TMesEstoque{1, 2023}));
