@@ -13,9 +13,6 @@ std::string_view Indicador(const std::string& valor, bool temRegistro) {
     return temRegistro ? "S" : "N";
 }
 
-// Card sales: 1600 up to 31/12/2021, 1601 from 01/01/2022.
-const Data InicioRegistro1601{2022, 1, 1};
-
 } // namespace
 
 TBloco_1::TBloco_1(TBloco_0& bloco0) : Bloco_0(bloco0) {
