@@ -70,6 +70,22 @@ TEST_F(Consulta, ParametroDesconhecidoOuSemValor) {
     EXPECT_TRUE(q.nulo("b"));
 }
 
+// Statements with many parameters (the chunked code lists) find each name
+// through an index: every name, in any case, takes its own value.
+TEST_F(Consulta, MuitosParametrosPorNome) {
+    std::string sql = "SELECT 0";
+    for (int i = 0; i < 40; ++i)
+        sql += " + :p" + std::to_string(i);
+    sql += " AS soma";
+    db::Consulta q(conexao, sql);
+    for (int i = 0; i < 40; ++i)
+        q.paramInteiro((i % 2 ? "P" : "p") + std::to_string(i), i);
+    q.abre();
+    ASSERT_TRUE(q.proximo());
+    EXPECT_EQ(q.inteiro("soma"), 780);
+    EXPECT_THROW(q.paramInteiro("p40", 1), db::ErroBanco);
+}
+
 TEST_F(Consulta, NuloLidoComoZeroTextoVazioOuSemData) {
     db::Consulta q(conexao,
                    "SELECT CAST(NULL AS SIGNED) AS i, CAST(NULL AS DECIMAL(15,4)) AS m, CAST(NULL AS "
@@ -347,8 +363,11 @@ TEST_F(ConsultaDemo, ModoSqlDoMysql5NaSessao) {
     EXPECT_EQ(sessao.find("ANSI_QUOTES"), std::string::npos) << sessao;
     EXPECT_NE(sessao.find("STRICT_TRANS_TABLES"), std::string::npos) << sessao; // the rest stays
 
+    // The registry rows of demo-data.sql (codes below 100; the block files
+    // of demo/dados add theirs from 100 on).
     const std::string erp = "SELECT c.uf, c.nome, COUNT(*) AS n, \"CONTINGENCIA\" AS lit FROM cidade c WHERE "
-                            "COALESCE(c.sigla, \"\") <> \"CONTINGENCIA\" GROUP BY c.uf ORDER BY c.uf";
+                            "COALESCE(c.sigla, \"\") <> \"CONTINGENCIA\" AND c.codigo < 100 GROUP BY c.uf "
+                            "ORDER BY c.uf";
     db::Consulta q(conexao, erp);
     q.abre();
     std::vector<std::pair<std::string, std::int64_t>> grupos;
@@ -399,7 +418,8 @@ TEST_F(ConsultaDemo, TextoMaliciosoEmParametroNaoAlteraAConsulta) {
         ASSERT_TRUE(q.proximo());
         EXPECT_EQ(q.inteiro("n"), n) << texto;
     }
-    db::Consulta total(conexao, "SELECT COUNT(*) AS n FROM cliente");
+    // The participants of demo-data.sql (codes below 100).
+    db::Consulta total(conexao, "SELECT COUNT(*) AS n FROM cliente WHERE codigo < 100");
     total.abre();
     ASSERT_TRUE(total.proximo());
     EXPECT_EQ(total.inteiro("n"), 5);

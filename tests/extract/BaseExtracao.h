@@ -36,7 +36,7 @@ protected:
             tabelas.push_back(q.texto("t"));
         q.fecha();
         for (const auto& t : tabelas)
-            db::Comando(conexao, "TRUNCATE TABLE `" + t + "`").executa();
+            db::Comando(conexao, "DELETE FROM `" + t + "`").executa();
     }
 
     // Runs a statement of the fixture (plain SQL, no parameters).

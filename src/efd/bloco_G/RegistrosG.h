@@ -2,11 +2,14 @@
 
 #include "efd/TSPED.h"
 #include "efd/Tipos.h"
+#include "efd/bloco_G/RegistrosG110.h"
 
 namespace efd {
 
 // G001 - Abertura do bloco G
-struct TRegistroG001 : TOpenBlocos {};
+struct TRegistroG001 : TOpenBlocos {
+    TRegistroG110List RegistroG110;
+};
 
 // G990 - Encerramento do bloco G
 struct TRegistroG990 {
