@@ -8,6 +8,7 @@
 #include "app/FuncoesJanela.h"
 #include "app/TfrmSpedConexao.h"
 #include "app/TfrmSpedFiscal.h"
+#include "app/TfrmSpedParametros.h"
 #include "db/ConfiguracaoConexao.h"
 
 namespace app {
@@ -62,10 +63,12 @@ void IniciaAplicacao(QApplication& aplicacao) {
 TJanelas CriaJanelas(TServicos servicos) {
     TJanelas janelas;
     const QString pasta = servicos.PastaPrograma;
+    const TServicos servicosParametros = servicos;
     janelas.principal = std::make_unique<TfrmSpedFiscal>(std::move(servicos));
     DefineJanelaDasMensagens(janelas.principal.get());
-    // Here the company parameters window (TfrmSpedParametros) is created,
-    // owned by the main window, once it exists.
+    janelas.parametros =
+        new TfrmSpedParametros(janelas.principal->Conexao(), servicosParametros, janelas.principal.get());
+    janelas.principal->JanelaParametros(janelas.parametros);
     janelas.conexao = new TfrmSpedConexao(
         std::filesystem::path(
             QDir(pasta).filePath(QString::fromUtf8(db::NomeArquivoConexao)).toStdU16String()),

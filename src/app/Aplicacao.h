@@ -12,6 +12,7 @@ namespace app {
 
 class TfrmSpedFiscal;
 class TfrmSpedConexao;
+class TfrmSpedParametros;
 
 // The name of the program's visual style.
 inline const QString NomeEstilo = QStringLiteral("Auric");
@@ -23,11 +24,11 @@ QString FolhaEstiloAuric();
 void IniciaAplicacao(QApplication& aplicacao);
 
 // The program's windows, created in start-up order: the main window first,
-// then the company parameters window (still to come: its place is marked
-// below), then the connection settings window, owned by the main window.
+// then the company parameters window and the connection settings window,
+// both owned by the main window.
 struct TJanelas {
     std::unique_ptr<TfrmSpedFiscal> principal;
-    // TfrmSpedParametros* parametros: the company parameters window.
+    TfrmSpedParametros* parametros = nullptr;
     TfrmSpedConexao* conexao = nullptr;
 };
 TJanelas CriaJanelas(TServicos servicos);

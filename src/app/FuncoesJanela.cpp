@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QThread>
 #include <QWidget>
 
@@ -26,6 +27,19 @@ QPointer<QWidget>& JanelaDasMensagens() {
 QMessageBox::StandardButton Mostra(TTipoMensagem tipo, const QString& texto) {
     if (const auto& exibe = Exibicao()) return exibe(tipo, texto);
     QWidget* dono = JanelaDasMensagens() ? JanelaDasMensagens().data() : QApplication::activeWindow();
+    if (tipo == TTipoMensagem::Pergunta) {
+        QMessageBox caixa(QMessageBox::Question, TituloAplicacao, texto,
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, dono);
+        caixa.button(QMessageBox::Yes)->setText(QObject::tr("Sim"));
+        caixa.button(QMessageBox::No)->setText(QObject::tr("Não"));
+        caixa.button(QMessageBox::Cancel)->setText(QObject::tr("Cancelar"));
+        caixa.setDefaultButton(QMessageBox::Yes);
+        caixa.setEscapeButton(QMessageBox::Cancel);
+        caixa.setWindowModality(Qt::ApplicationModal);
+        caixa.exec();
+        const QMessageBox::StandardButton resposta = caixa.standardButton(caixa.clickedButton());
+        return resposta == QMessageBox::NoButton ? QMessageBox::Cancel : resposta;
+    }
     QMessageBox caixa(tipo == TTipoMensagem::Erro ? QMessageBox::Critical : QMessageBox::Information,
                       TituloAplicacao, texto, QMessageBox::Ok, dono);
     caixa.setWindowModality(Qt::ApplicationModal);
@@ -50,6 +64,10 @@ QMessageBox::StandardButton MensagemInformacao(const QString& texto) {
 
 QMessageBox::StandardButton MensagemErro(const QString& texto) {
     return Mostra(TTipoMensagem::Erro, texto);
+}
+
+QMessageBox::StandardButton MensagemPergunta(const QString& texto) {
+    return Mostra(TTipoMensagem::Pergunta, texto);
 }
 
 void HabilitaPainel(QWidget* painel, bool habilitado) {

@@ -14,7 +14,7 @@ namespace app {
 // The application title: the caption of every message box.
 inline const QString TituloAplicacao = QStringLiteral("Zuzadav ORUZ");
 
-enum class TTipoMensagem { Informacao, Erro };
+enum class TTipoMensagem { Informacao, Erro, Pergunta };
 
 // Where the message boxes go. The program shows them modally over the main
 // window; tests put a recorder here and read them instead.
@@ -31,6 +31,10 @@ void DefineJanelaDasMensagens(QWidget* janela);
 QMessageBox::StandardButton MensagemInformacao(const QString& texto);
 // The same with the error icon.
 QMessageBox::StandardButton MensagemErro(const QString& texto);
+
+// A question with the buttons "Sim", "Não" and "Cancelar"; the answer is
+// QMessageBox::Yes, No or Cancel (Esc and the close box give Cancel).
+QMessageBox::StandardButton MensagemPergunta(const QString& texto);
 
 // Enables or disables every direct child control of `painel` except labels,
 // nested panels (TPainel) and controls whose "tag" property is not 0.

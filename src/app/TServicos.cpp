@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QProcess>
@@ -24,6 +25,17 @@ QString EscolheArquivoTexto(QWidget* pai, const QString& atual) {
     return dialogo.selectedFiles().constFirst();
 }
 
+// Any file name: the program is chosen where it is installed.
+QString EscolheProgramaSped(QWidget* pai, const QString& atual) {
+    QFileDialog dialogo(pai);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!atual.isEmpty()) dialogo.selectFile(atual);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+    return QDir::toNativeSeparators(dialogo.selectedFiles().constFirst());
+}
+
 // The "open" of the operating system: a program is started, anything else
 // goes to the program the desktop associates with it.
 bool Abre(const QString& caminho) {
@@ -40,6 +52,7 @@ TServicos TServicos::Padrao() {
     s.PastaPrograma = QCoreApplication::applicationDirPath();
     s.Hoje = [] { return QDate::currentDate(); };
     s.EscolheArquivo = EscolheArquivoTexto;
+    s.EscolhePrograma = EscolheProgramaSped;
     s.AbrePrograma = Abre;
     s.Fabrica = extracao::CriaExtrator;
     return s;

@@ -20,6 +20,9 @@ struct TServicos {
     std::function<QDate()> Hoje;
     // The save dialog: the file name the user chose, empty when cancelled.
     std::function<QString(QWidget* pai, const QString& atual)> EscolheArquivo;
+    // The save dialog of the company parameters' "...": the full name of
+    // the tax authorities' program, empty when cancelled.
+    std::function<QString(QWidget* pai, const QString& atual)> EscolhePrograma;
     // Opens a program or document by its path; false when it could not.
     std::function<bool(const QString& caminho)> AbrePrograma;
     geracao::TFabricaExtratores Fabrica;

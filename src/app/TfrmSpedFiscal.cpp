@@ -33,8 +33,11 @@
 #include "app/TRadioGroup.h"
 #include "app/TVisualizadorArquivo.h"
 #include "app/TfrmSpedConexao.h"
+#include "app/TfrmSpedParametros.h"
 #include "db/AbreConexao.h"
 #include "db/ConfiguracaoConexao.h"
+#include "stock/TForm_k200.h"
+#include "stock/TForm_k280.h"
 
 namespace app {
 
@@ -46,7 +49,6 @@ const QString MensagemBlocoG =
     QStringLiteral("Não será gerado informações para este registro, por isso não será possível marcá-lo.");
 const QString MensagemBloco9 =
     QStringLiteral("É obrigatório a geração deste registro, por isso encontra-se marcado.");
-const QString TextoIndisponivel = QStringLiteral("Disponível em uma próxima versão do programa.");
 
 // Writer messages moved into the error list at a time.
 constexpr int LoteErros = 2000;
@@ -276,26 +278,22 @@ void TfrmSpedFiscal::CriaMenus() {
     QMenu* sistema = menuBar()->addMenu(tr("Sistema"));
     sistema->setObjectName("mnSistema");
     sistema->setToolTipsVisible(true);
-    // The company parameters window comes with its own change; until then
-    // the entry is there, disabled, saying so.
     acParametros = sistema->addAction(tr("Parâmetros"));
     acParametros->setObjectName("acParametros");
     acParametros->setShortcut(QKeySequence(Qt::Key_F11));
-    acParametros->setToolTip(TextoIndisponivel);
-    acParametros->setStatusTip(TextoIndisponivel);
+    connect(acParametros, &QAction::triggered, this, &TfrmSpedFiscal::MostraParametros);
     acConexao = sistema->addAction(tr("Conexão"));
     acConexao->setObjectName("acConexao");
     acConexao->setShortcut(QKeySequence(Qt::Key_F12));
     connect(acConexao, &QAction::triggered, this, &TfrmSpedFiscal::MostraConexao);
-    // The K200 and K280 editors as well.
     mnTabelasManuais = sistema->addMenu(tr("Tabelas manuais"));
     mnTabelasManuais->setObjectName("mnTabelasManuais");
-    mnTabelasManuais->menuAction()->setToolTip(TextoIndisponivel);
-    mnTabelasManuais->menuAction()->setStatusTip(TextoIndisponivel);
     acK200 = mnTabelasManuais->addAction(tr("Bloco k200"));
     acK200->setObjectName("acK200");
+    connect(acK200, &QAction::triggered, this, &TfrmSpedFiscal::AbreK200);
     acK280 = mnTabelasManuais->addAction(tr("Bloco k280"));
     acK280->setObjectName("acK280");
+    connect(acK280, &QAction::triggered, this, &TfrmSpedFiscal::AbreK280);
     sistema->addSeparator();
     acSair = sistema->addAction(tr("Sair"));
     acSair->setObjectName("acSair");
@@ -323,8 +321,10 @@ void TfrmSpedFiscal::AtualizaMenus() {
     // During a run the worker thread has the connection: nothing that uses
     // or replaces it may start.
     const bool livre = !m_executando;
-    acParametros->setEnabled(false);
-    mnTabelasManuais->menuAction()->setEnabled(false);
+    acParametros->setEnabled(livre);
+    mnTabelasManuais->menuAction()->setEnabled(livre);
+    acK200->setEnabled(livre);
+    acK280->setEnabled(livre);
     acConexao->setEnabled(livre);
     acGerarSped->setEnabled(livre);
 }
@@ -564,6 +564,57 @@ void TfrmSpedFiscal::MostraConexao() {
     if (m_executando || !m_frmConexao) return;
     m_frmConexao->exec();
     if (AbreConexao()) AbreEmpresas();
+}
+
+void TfrmSpedFiscal::JanelaParametros(TfrmSpedParametros* janela) {
+    m_frmParametros = janela;
+}
+
+TfrmSpedParametros* TfrmSpedFiscal::JanelaParametros() const {
+    return m_frmParametros;
+}
+
+void TfrmSpedFiscal::MostraParametros() {
+    if (m_executando || !m_frmParametros) return;
+    m_frmParametros->exec();
+    if (!m_conexao.aberta()) return;
+    // The same company stays chosen when it is still listed.
+    const QString escolhida = cbEmpresa->currentText();
+    AbreEmpresas();
+    if (!escolhida.isEmpty()) {
+        const int indice = cbEmpresa->findText(escolhida, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        if (indice >= 0) cbEmpresa->setCurrentIndex(indice);
+    }
+}
+
+int TfrmSpedFiscal::EmpresaDoCombo() const {
+    try {
+        return geracao::CodigoEmpresa(cbEmpresa->currentText().toStdString());
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+estoque::TServicosEstoque TfrmSpedFiscal::ServicosEstoque() const {
+    estoque::TServicosEstoque s;
+    s.Hoje = m_servicos.Hoje;
+    s.MensagemErro = [](const QString& texto) { MensagemErro(texto); };
+    return s;
+}
+
+void TfrmSpedFiscal::AbreK200() {
+    if (m_executando) return;
+    estoque::TForm_k200 frm(m_conexao, ServicosEstoque(), this);
+    frm.Empresa(EmpresaDoCombo());
+    frm.DataEstoque(deDataFinal->Data());
+    frm.exec();
+}
+
+void TfrmSpedFiscal::AbreK280() {
+    if (m_executando) return;
+    estoque::TForm_k280 frm(m_conexao, ServicosEstoque(), this);
+    frm.Empresa(EmpresaDoCombo());
+    frm.exec();
 }
 
 void TfrmSpedFiscal::AbreProgramaSped() {

@@ -17,6 +17,7 @@
 #include "efd/TSPEDFiscal.h"
 #include "generation/Empresas.h"
 #include "generation/Geracao.h"
+#include "stock/TFormBaseEstoque.h"
 
 class QAction;
 class QCheckBox;
@@ -36,6 +37,7 @@ class TPainel;
 class TRadioGroup;
 class TVisualizadorArquivo;
 class TfrmSpedConexao;
+class TfrmSpedParametros;
 
 // "SPED Fiscal Versão " and the version as major.minor.release.build
 // ("0.1.0" gives "0.1.0.0"); the prefix alone when the version is not made of
@@ -64,6 +66,9 @@ public:
     // parent chain).
     void JanelaConexao(TfrmSpedConexao* janela) { m_frmConexao = janela; }
     TfrmSpedConexao* JanelaConexao() const { return m_frmConexao; }
+    // The company parameters window, created at start-up as well.
+    void JanelaParametros(TfrmSpedParametros* janela);
+    TfrmSpedParametros* JanelaParametros() const;
 
     // What the window does when it is first shown: the remembered options,
     // the default period, the connection and the company list.
@@ -89,6 +94,17 @@ public:
 
     // "Sistema" → "Conexão": the settings window, then a new connection.
     void MostraConexao();
+    // "Sistema" → "Parâmetros" (F11): the company parameters window, then
+    // the company list read again (the install paths may have changed).
+    void MostraParametros();
+    // "Sistema" → "Tabelas manuais" → "Bloco k200" / "Bloco k280": the
+    // editor of the combo's company (0 when the text does not start with a
+    // company code), shown modally and released; the K200 editor proposes
+    // "Data Final" for new rows.
+    void AbreK200();
+    void AbreK280();
+    // The company code the editors get from the combo.
+    int EmpresaDoCombo() const;
     // "SPED" → "Abrir Programa SPED Fiscal".
     void AbreProgramaSped();
     // The "..." button of the output file.
@@ -154,6 +170,7 @@ private:
     // when some are still waiting.
     bool DescarregaErros(int maximo);
     std::filesystem::path Caminho(const char* nome) const;
+    estoque::TServicosEstoque ServicosEstoque() const;
 
     TServicos m_servicos;
     db::Conexao m_conexao;
@@ -162,6 +179,7 @@ private:
     // The company query's rows at the last successful opening.
     std::vector<geracao::TEmpresa> m_empresas;
     QPointer<TfrmSpedConexao> m_frmConexao;
+    QPointer<TfrmSpedParametros> m_frmParametros;
 
     bool m_mostrada = false;
     bool m_executando = false;

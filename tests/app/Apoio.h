@@ -45,7 +45,7 @@ public:
         m_anterior = app::DefineExibicaoMensagens([this](app::TTipoMensagem tipo, const QString& texto) {
             lista.push_back({tipo, texto});
             if (aoMostrar) aoMostrar(lista.back());
-            return QMessageBox::Ok;
+            return tipo == app::TTipoMensagem::Pergunta ? resposta : QMessageBox::Ok;
         });
     }
     ~GravadorMensagens() { app::DefineExibicaoMensagens(std::move(m_anterior)); }
@@ -62,6 +62,8 @@ public:
 
     std::vector<Mensagem> lista;
     std::function<void(const Mensagem&)> aoMostrar;
+    // The answer to the questions.
+    QMessageBox::StandardButton resposta = QMessageBox::Cancel;
 
 private:
     app::TExibeMensagem m_anterior;
@@ -113,7 +115,7 @@ inline void GravaArquivo(const QString& caminho, const QByteArray& conteudo) {
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(conteudo);
 }
 
-// The main window (and the connection window) over a temporary program
+// The main window (and the parameters and connection windows) over a temporary program
 // folder: Conexao.ini from `conexao` (none when nullopt), today's date, the
 // save dialog, the launcher and the extractors replaced.
 class JanelaTeste {
@@ -136,6 +138,10 @@ public:
         s.EscolheArquivo = [this](QWidget*, const QString& atual) {
             atualNoDialogo = atual;
             return proximoArquivo;
+        };
+        s.EscolhePrograma = [this](QWidget*, const QString& atual) {
+            atualNoDialogo = atual;
+            return proximoPrograma;
         };
         s.AbrePrograma = [this](const QString& caminho) {
             abertos << caminho;
@@ -171,6 +177,7 @@ public:
     GravadorMensagens mensagens;
     QTemporaryDir pasta;
     QString proximoArquivo;
+    QString proximoPrograma;
     QString atualNoDialogo;
     QStringList abertos;
     bool abreComSucesso = true;
@@ -185,6 +192,15 @@ inline bool PainelHabilitado(QWidget* painel, bool habilitado) {
         if (w->isEnabled() != habilitado) return false;
     }
     return true;
+}
+
+// Types a text into a control, accented letters included (QTest::keyClicks
+// takes ASCII only).
+inline void DigitaTexto(QWidget* controle, const QString& texto) {
+    for (const QChar c : texto) {
+        const auto tecla = c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, controle, tecla, QString(c), Qt::NoModifier);
+    }
 }
 
 // Saves a picture of a window under build/screenshots/.

@@ -177,11 +177,11 @@ private slots:
         QCOMPARE(f.acK200->text(), QString("Bloco k200"));
         QCOMPARE(f.acK280->text(), QString("Bloco k280"));
         QCOMPARE(f.acAbrirSped->text(), QString("Abrir Programa SPED Fiscal"));
-        // The windows still to come: their entries are there, disabled, with
-        // a hint.
-        QVERIFY(!f.acParametros->isEnabled());
-        QVERIFY(!f.mnTabelasManuais->menuAction()->isEnabled());
-        QVERIFY(!f.acParametros->toolTip().isEmpty());
+        QCOMPARE(f.mnTabelasManuais->title(), QString("Tabelas manuais"));
+        QVERIFY(f.acParametros->isEnabled());
+        QVERIFY(f.mnTabelasManuais->menuAction()->isEnabled());
+        QVERIFY(f.acK200->isEnabled());
+        QVERIFY(f.acK280->isEnabled());
         QVERIFY(f.acConexao->isEnabled());
         QVERIFY(f.acGerarSped->isEnabled());
         QVERIFY(!f.btCancelar->isEnabled());
@@ -387,7 +387,8 @@ private slots:
         f.meErros->setPlainText("erro de antes");
         struct Estado {
             bool destino = true, empresa = true, opcoes = true, gerar = true, f1 = true, conexao = true,
-                 cancelar = false, arquivoVazio = false, errosVazio = false;
+                 parametros = true, tabelas = true, k200 = true, k280 = true, cancelar = false,
+                 arquivoVazio = false, errosVazio = false;
             int maximo = -1, valor = -1;
         } durante;
         bool observou = false;
@@ -400,6 +401,10 @@ private slots:
             durante.gerar = f.btGerar->isEnabled();
             durante.f1 = f.acGerarSped->isEnabled();
             durante.conexao = f.acConexao->isEnabled();
+            durante.parametros = f.acParametros->isEnabled();
+            durante.tabelas = f.mnTabelasManuais->menuAction()->isEnabled();
+            durante.k200 = f.acK200->isEnabled();
+            durante.k280 = f.acK280->isEnabled();
             durante.cancelar = f.btCancelar->isEnabled();
             durante.arquivoVazio = f.meArquivo->QuantidadeLinhas() == 0;
             durante.errosVazio = f.meErros->toPlainText().isEmpty();
@@ -409,6 +414,9 @@ private slots:
             // A second generate command while the first runs does nothing.
             f.Gera();
             f.MostraConexao();
+            f.MostraParametros();
+            f.AbreK200();
+            f.AbreK280();
             observou = true;
             libera.release();
         });
@@ -417,6 +425,7 @@ private slots:
         QVERIFY(!durante.destino && !durante.empresa && !durante.opcoes && !durante.gerar);
         QVERIFY(!durante.f1);
         QVERIFY(!durante.conexao);
+        QVERIFY(!durante.parametros && !durante.tabelas && !durante.k200 && !durante.k280);
         QVERIFY(durante.cancelar);
         QVERIFY(durante.arquivoVazio);
         QVERIFY(durante.errosVazio);
@@ -429,6 +438,7 @@ private slots:
         QVERIFY(PainelHabilitado(f.pnOpcoes, true));
         QVERIFY(f.acGerarSped->isEnabled());
         QVERIFY(f.acConexao->isEnabled());
+        QVERIFY(f.acParametros->isEnabled() && f.acK200->isEnabled() && f.acK280->isEnabled());
         QVERIFY(!f.btCancelar->isEnabled());
         QCOMPARE(f.pbProgresso->value(), 8);
     }

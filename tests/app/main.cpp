@@ -13,6 +13,8 @@ std::unique_ptr<QObject> CriaTesteJanelaPrincipal();
 std::unique_ptr<QObject> CriaTesteConexao();
 std::unique_ptr<QObject> CriaTesteVisualizador();
 std::unique_ptr<QObject> CriaTesteBancoDemo();
+std::unique_ptr<QObject> CriaTesteParametros();
+std::unique_ptr<QObject> CriaTesteEstoque();
 
 namespace {
 
@@ -61,8 +63,8 @@ int main(int argc, char** argv) {
     }
     QApplication aplicacao(argc, argv);
     int falhas = 0;
-    for (auto* cria :
-         {CriaTesteJanelaPrincipal, CriaTesteConexao, CriaTesteVisualizador, CriaTesteBancoDemo}) {
+    for (auto* cria : {CriaTesteJanelaPrincipal, CriaTesteConexao, CriaTesteVisualizador, CriaTesteBancoDemo,
+                       CriaTesteParametros, CriaTesteEstoque}) {
         const std::unique_ptr<QObject> teste = cria();
         std::vector<QByteArray> args = Argumentos(*teste, argc, argv);
         if (args.empty()) continue;

@@ -1,0 +1,58 @@
+#include "stock/TForm_k280.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+
+#include "stock/TLigacaoCampos.h"
+
+namespace estoque {
+
+TForm_k280::TForm_k280(db::Conexao& conexao, TServicosEstoque servicos, QWidget* pai)
+    : TFormBaseEstoque(conexao, std::move(servicos), "sped_k280",
+                       {{"codigo", TTipoCampo::Inteiro},
+                        {"empresa", TTipoCampo::Inteiro},
+                        {"produto", TTipoCampo::Inteiro},
+                        {"data", TTipoCampo::Data},
+                        {"correcao_positiva", TTipoCampo::Real},
+                        {"correcao_negativa", TTipoCampo::Real},
+                        {"propriedade", TTipoCampo::Inteiro},
+                        {"cod_part", TTipoCampo::Texto}},
+                       pai) {
+    setObjectName("Form_k280");
+    setWindowTitle(tr("Bloco K280"));
+
+    MontaGrade({{"produto", tr("Produto"), [this](const TValor& v) { return NomeProduto(v); }, 0},
+                {"data", QStringLiteral("data"), {}, 90},
+                {"correcao_positiva", tr("Correção positiva"), {}, 135},
+                {"correcao_negativa", tr("Correção negativa"), {}, 135},
+                {"propriedade", tr("Propriedade"), {}, 90},
+                {"cod_part", tr("Cod part"), {}, 80},
+                {"codigo", QStringLiteral("codigo"), {}, 60}});
+
+    // No input mask: the date is typed as dd/mm/yyyy.
+    edData = CriaEdit("edData");
+    edData->setMaximumWidth(120);
+    edCorrecaoPositiva = CriaEdit("edCorrecaoPositiva");
+    edCorrecaoPositiva->setMaximumWidth(160);
+    edCorrecaoNegativa = CriaEdit("edCorrecaoNegativa");
+    edCorrecaoNegativa->setMaximumWidth(160);
+    m_ligacoes->Data(edData, "data");
+    m_ligacoes->Real(edCorrecaoPositiva, "correcao_positiva");
+    m_ligacoes->Real(edCorrecaoNegativa, "correcao_negativa");
+
+    MontaCadastro({{tr("codigo"), edCodigo},
+                   {tr("Data"), edData},
+                   {tr("Produto"), cbProduto},
+                   {tr("Correção positiva"), edCorrecaoPositiva},
+                   {tr("Propriedade"), gbPropriedade},
+                   {tr("Cod part"), edCodPart},
+                   {tr("Correção negativa"), edCorrecaoNegativa}});
+}
+
+void TForm_k280::Predefine() {
+    const QDate hoje = m_servicos.Hoje ? m_servicos.Hoje() : QDate::currentDate();
+    Conjunto().define("data", efd::Data(hoje.year(), hoje.month(), hoje.day()));
+}
+
+} // namespace estoque
