@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+
+namespace app {
+
+// The options the main window remembers between uses, in ERP.INI (section
+// SPED), as item indexes of its option groups; -1 is "none selected".
+struct TOpcoesERP {
+    int Perfil = 1;     // PERFIL: Perfil B
+    int Atividade = 1;  // ATIVIDADE: Outros
+    int Finalidade = 0; // FINALIDADE: Original
+};
+
+inline constexpr const char* NomeArquivoERP = "ERP.INI";
+
+// Reads the three keys. A missing file or key, or a value that is not a whole
+// number, gives the default; -1 and any other number are returned as written.
+// A file that exists but cannot be read gives the defaults as well.
+TOpcoesERP LeOpcoesERP(const std::filesystem::path& arquivo);
+
+// Writes the three keys as decimal text, keeping everything else the file
+// holds (ERP.INI is the ERP's own file). Throws std::runtime_error on failure.
+void GravaOpcoesERP(const std::filesystem::path& arquivo, const TOpcoesERP& opcoes);
+
+} // namespace app

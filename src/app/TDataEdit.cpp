@@ -1,0 +1,52 @@
+#include "app/TDataEdit.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace app {
+
+namespace {
+// The date that stands for "empty": the edit's minimum, shown as a blank.
+const QDate DataVazia(1900, 1, 1);
+} // namespace
+
+TDataEdit::TDataEdit(QWidget* pai) : QDateEdit(pai) {
+    setDisplayFormat("dd/MM/yyyy");
+    setCalendarPopup(true);
+    setMinimumDate(DataVazia);
+    setSpecialValueText(" ");
+    setDate(DataVazia);
+}
+
+efd::Data TDataEdit::Data() const {
+    if (Vazia()) return {};
+    const QDate d = date();
+    return efd::Data(d.year(), d.month(), d.day());
+}
+
+void TDataEdit::Data(const efd::Data& data) {
+    if (data.vazia())
+        Limpa();
+    else
+        setDate(QDate(data.ano(), data.mes(), data.dia()));
+}
+
+bool TDataEdit::Vazia() const {
+    return date() == DataVazia;
+}
+
+void TDataEdit::Limpa() {
+    setDate(DataVazia);
+}
+
+void TDataEdit::keyPressEvent(QKeyEvent* evento) {
+    if ((evento->key() == Qt::Key_Delete || evento->key() == Qt::Key_Backspace) &&
+        (Vazia() || lineEdit()->selectedText() == lineEdit()->text())) {
+        Limpa();
+        evento->accept();
+        return;
+    }
+    QDateEdit::keyPressEvent(evento);
+}
+
+} // namespace app

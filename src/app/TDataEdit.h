@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDateEdit>
+
+#include "efd/Data.h"
+
+namespace app {
+
+// A date edit (dd/MM/yyyy, with a calendar) that may also be empty: Delete or
+// Backspace over the whole text empties it.
+class TDataEdit : public QDateEdit {
+    Q_OBJECT
+public:
+    explicit TDataEdit(QWidget* pai = nullptr);
+
+    // "No date" when empty.
+    efd::Data Data() const;
+    void Data(const efd::Data& data);
+    bool Vazia() const;
+    void Limpa();
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+};
+
+} // namespace app

@@ -1,0 +1,48 @@
+#include "app/TServicos.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+#include "extract/FabricaExtratores.h"
+
+namespace app {
+
+namespace {
+
+QString EscolheArquivoTexto(QWidget* pai, const QString& atual) {
+    QFileDialog dialogo(pai);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    dialogo.setDefaultSuffix("txt");
+    dialogo.setNameFilter(QObject::tr("Arquivo Texto (*.txt)"));
+    if (!atual.isEmpty()) dialogo.selectFile(atual);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+    return dialogo.selectedFiles().constFirst();
+}
+
+// The "open" of the operating system: a program is started, anything else
+// goes to the program the desktop associates with it.
+bool Abre(const QString& caminho) {
+    const QFileInfo info(caminho);
+    if (!info.exists()) return false;
+    if (info.isFile() && info.isExecutable()) return QProcess::startDetached(caminho, {});
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
+}
+
+} // namespace
+
+TServicos TServicos::Padrao() {
+    TServicos s;
+    s.PastaPrograma = QCoreApplication::applicationDirPath();
+    s.Hoje = [] { return QDate::currentDate(); };
+    s.EscolheArquivo = EscolheArquivoTexto;
+    s.AbrePrograma = Abre;
+    s.Fabrica = extracao::CriaExtrator;
+    return s;
+}
+
+} // namespace app

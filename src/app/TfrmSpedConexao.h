@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+
+#include <filesystem>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+namespace app {
+
+class TPainel;
+
+// "Configuração de Conexão": edits Conexao.ini in the program's folder.
+class TfrmSpedConexao : public QDialog {
+    Q_OBJECT
+public:
+    TfrmSpedConexao(const std::filesystem::path& arquivoIni, QWidget* dono = nullptr);
+
+    // Fills the edits from the file (when it exists) and shows the window
+    // modally; returns when it closes.
+    int exec() override;
+
+    // "Salvar Conexão e Sair": writes the six keys and closes. A port that is
+    // not a whole number is reported and nothing is written; the window stays
+    // open. False when nothing was saved.
+    bool SalvaESai();
+
+    // Puts the file's values into the edits; the edits keep what they hold
+    // when the file does not exist.
+    void LeArquivo();
+
+    QLineEdit* edDatabase = nullptr;
+    QLineEdit* edHostName = nullptr;
+    QLineEdit* edPorta = nullptr;
+    QLineEdit* edProtocolo = nullptr;
+    QLineEdit* edUsuario = nullptr;
+    QLineEdit* edSenha = nullptr;
+    QCheckBox* ckMostrarSenha = nullptr;
+    QPushButton* btSalvar = nullptr;
+    TPainel* pnConexao = nullptr;
+
+private:
+    std::filesystem::path m_arquivoIni;
+};
+
+} // namespace app

@@ -1,0 +1,627 @@
+#include "app/TfrmSpedFiscal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <charconv>
+#include <thread>
+
+#include "app/FuncoesJanela.h"
+#include "app/OpcoesERP.h"
+#include "app/TDataEdit.h"
+#include "app/TPainel.h"
+#include "app/TRadioGroup.h"
+#include "app/TVisualizadorArquivo.h"
+#include "app/TfrmSpedConexao.h"
+#include "db/AbreConexao.h"
+#include "db/ConfiguracaoConexao.h"
+
+namespace app {
+
+using geracao::TBlocoGeracao;
+
+namespace {
+
+const QString MensagemBlocoG =
+    QStringLiteral("Não será gerado informações para este registro, por isso não será possível marcá-lo.");
+const QString MensagemBloco9 =
+    QStringLiteral("É obrigatório a geração deste registro, por isso encontra-se marcado.");
+const QString TextoIndisponivel = QStringLiteral("Disponível em uma próxima versão do programa.");
+
+// Writer messages moved into the error list at a time.
+constexpr int LoteErros = 2000;
+
+QString Texto(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+} // namespace
+
+QString TituloPrincipal(std::string_view versao) {
+    const QString prefixo = QStringLiteral("SPED Fiscal Versão ");
+    std::array<int, 4> numeros{};
+    std::size_t quantos = 0;
+    std::size_t ini = 0;
+    while (ini <= versao.size()) {
+        std::size_t fim = versao.find('.', ini);
+        if (fim == std::string_view::npos) fim = versao.size();
+        const std::string_view parte = versao.substr(ini, fim - ini);
+        int valor = 0;
+        const auto r = std::from_chars(parte.data(), parte.data() + parte.size(), valor);
+        if (parte.empty() || quantos == numeros.size() || r.ec != std::errc() ||
+            r.ptr != parte.data() + parte.size())
+            return prefixo;
+        numeros[quantos++] = valor;
+        ini = fim + 1;
+    }
+    return prefixo + QString::asprintf("%d.%d.%d.%d", numeros[0], numeros[1], numeros[2], numeros[3]);
+}
+
+std::pair<QDate, QDate> PeriodoPadrao(const QDate& hoje) {
+    const QDate inicio =
+        hoje.month() == 1 ? QDate(hoje.year(), 1, 1) : QDate(hoje.year(), hoje.month() - 1, 1);
+    return {inicio, QDate(inicio.year(), inicio.month(), inicio.daysInMonth())};
+}
+
+TfrmSpedFiscal::TfrmSpedFiscal(TServicos servicos, QWidget* pai)
+    : QMainWindow(pai), m_servicos(std::move(servicos)),
+      m_geracao(&m_conexao, m_SPEDFiscal, m_servicos.Fabrica) {
+    setObjectName("frmSpedFiscal");
+    setWindowTitle(TituloPrincipal(SPEDFISCAL_VERSION));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    m_SPEDFiscal.OnError([this](const std::string& mensagem) { AcrescentaErro(mensagem); });
+
+    CriaControles();
+    CriaMenus();
+
+    m_timerErros = new QTimer(this);
+    m_timerErros->setInterval(50);
+    connect(m_timerErros, &QTimer::timeout, this, [this] { DescarregaErros(LoteErros); });
+
+    // A fixed-size window centred on the desktop; on a small screen the file
+    // view gives up height so that the window fits (the title bar included).
+    QSize tamanho(980, 820);
+    if (const QScreen* tela = QGuiApplication::primaryScreen()) {
+        const QRect area = tela->availableGeometry();
+        tamanho = tamanho.boundedTo(area.size() - QSize(16, 48)).expandedTo(minimumSizeHint());
+        setFixedSize(tamanho);
+        move(area.center() - rect().center());
+    } else {
+        setFixedSize(tamanho);
+    }
+}
+
+TfrmSpedFiscal::~TfrmSpedFiscal() = default;
+
+void TfrmSpedFiscal::CriaControles() {
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(6);
+
+    // 1 - the output file.
+    pnDestino = new TPainel(tr("1 - Informe o Local de Destino e Nome do Arquivo de Geração"), central);
+    pnDestino->setObjectName("pnDestino");
+    auto* linhaArquivo = new QHBoxLayout;
+    auto* lbArquivo = new QLabel(tr("Local de Destino e Nome do Arquivo"), pnDestino);
+    edArquivo = new QLineEdit(pnDestino);
+    edArquivo->setObjectName("edArquivo");
+    lbArquivo->setBuddy(edArquivo);
+    btArquivo = new QPushButton(tr("..."), pnDestino);
+    btArquivo->setObjectName("btArquivo");
+    btArquivo->setFixedWidth(36);
+    linhaArquivo->addWidget(lbArquivo);
+    linhaArquivo->addWidget(edArquivo, 1);
+    linhaArquivo->addWidget(btArquivo);
+    pnDestino->Conteudo()->addLayout(linhaArquivo);
+    layout->addWidget(pnDestino);
+
+    // 2 - company and period.
+    pnEmpresa = new TPainel(tr("2 - Informe a Empresa e o Período de Geração"), central);
+    pnEmpresa->setObjectName("pnEmpresa");
+    auto* linhaEmpresa = new QGridLayout;
+    cbEmpresa = new QComboBox(pnEmpresa);
+    cbEmpresa->setObjectName("cbEmpresa");
+    cbEmpresa->setEditable(true);
+    cbEmpresa->setInsertPolicy(QComboBox::NoInsert);
+    deDataInicial = new TDataEdit(pnEmpresa);
+    deDataInicial->setObjectName("deDataInicial");
+    deDataFinal = new TDataEdit(pnEmpresa);
+    deDataFinal->setObjectName("deDataFinal");
+    auto rotulo = [&](const QString& texto, QWidget* controle) {
+        auto* l = new QLabel(texto, pnEmpresa);
+        l->setBuddy(controle);
+        return l;
+    };
+    linhaEmpresa->addWidget(rotulo(tr("Empresa"), cbEmpresa), 0, 0);
+    linhaEmpresa->addWidget(rotulo(tr("Data Inicial"), deDataInicial), 0, 1);
+    linhaEmpresa->addWidget(rotulo(tr("Data Final"), deDataFinal), 0, 2);
+    linhaEmpresa->addWidget(cbEmpresa, 1, 0);
+    linhaEmpresa->addWidget(deDataInicial, 1, 1);
+    linhaEmpresa->addWidget(deDataFinal, 1, 2);
+    linhaEmpresa->setColumnStretch(0, 1);
+    deDataInicial->setMinimumWidth(130);
+    deDataFinal->setMinimumWidth(130);
+    pnEmpresa->Conteudo()->addLayout(linhaEmpresa);
+    layout->addWidget(pnEmpresa);
+
+    // 3 - blocks and options.
+    pnOpcoes = new TPainel(
+        tr("3 - Selecione as Opções Abaixo e em seguida no botão Gerar o arquivo do SPED Fiscal"), central);
+    pnOpcoes->setObjectName("pnOpcoes");
+    auto* linhaOpcoes = new QHBoxLayout;
+
+    gbBlocos = new QGroupBox(tr("Blocos"), pnOpcoes);
+    gbBlocos->setObjectName("gbBlocos");
+    auto* gradeBlocos = new QGridLayout(gbBlocos);
+    struct Bloco {
+        TBlocoGeracao bloco;
+        const char* texto;
+        const char* nome;
+    };
+    // In the order of the file.
+    const Bloco blocos[] = {
+        {TBlocoGeracao::Bloco0, "Bloco 0", "ckBloco0"}, {TBlocoGeracao::BlocoC, "Bloco C", "ckBlocoC"},
+        {TBlocoGeracao::BlocoD, "Bloco D", "ckBlocoD"}, {TBlocoGeracao::BlocoE, "Bloco E", "ckBlocoE"},
+        {TBlocoGeracao::BlocoG, "Bloco G", "ckBlocoG"}, {TBlocoGeracao::BlocoH, "Bloco H", "ckBlocoH"},
+        {TBlocoGeracao::BlocoK, "Bloco K", "ckBlocoK"}, {TBlocoGeracao::Bloco1, "Bloco 1", "ckBloco1"},
+        {TBlocoGeracao::Bloco9, "Bloco 9", "ckBloco9"},
+    };
+    int posicao = 0;
+    for (const Bloco& b : blocos) {
+        auto* ck = new QCheckBox(tr(b.texto), gbBlocos);
+        ck->setObjectName(b.nome);
+        ck->setChecked(b.bloco != TBlocoGeracao::BlocoG);
+        ckBlocos[static_cast<std::size_t>(b.bloco)] = ck;
+        gradeBlocos->addWidget(ck, posicao % 3, posicao / 3);
+        ++posicao;
+        connect(ck, &QCheckBox::clicked, this,
+                [this, bloco = b.bloco](bool marcado) { CliqueBloco(bloco, marcado); });
+    }
+    ckBloco(TBlocoGeracao::BlocoG)->setToolTip(MensagemBlocoG);
+    ckBloco(TBlocoGeracao::Bloco9)->setToolTip(MensagemBloco9);
+    linhaOpcoes->addWidget(gbBlocos);
+
+    gbOpcoes = new QGroupBox(tr("Opções"), pnOpcoes);
+    gbOpcoes->setObjectName("gbOpcoes");
+    auto* layoutOpcoes = new QGridLayout(gbOpcoes);
+    rgPerfis = new TRadioGroup(tr("Perfis"), {tr("Perfil A"), tr("Perfil B"), tr("Perfil C")}, gbOpcoes);
+    rgPerfis->setObjectName("rgPerfis");
+    rgAtividade = new TRadioGroup(tr("Atividade"), {tr("Indústria"), tr("Outros")}, gbOpcoes);
+    rgAtividade->setObjectName("rgAtividade");
+    rgFinalidade = new TRadioGroup(tr("Finalidade"), {tr("Original"), tr("Substituição")}, gbOpcoes);
+    rgFinalidade->setObjectName("rgFinalidade");
+    ckNotaConsumidor = new QCheckBox(tr("Enviar Nota Consumidor"), gbOpcoes);
+    ckNotaConsumidor->setObjectName("ckNotaConsumidor");
+    ckNotaConsumidor->setToolTip(tr("Enviar Nota Fiscal de Venda a Consumidor (Modelo 02)"));
+    layoutOpcoes->addWidget(rgPerfis, 0, 0);
+    layoutOpcoes->addWidget(rgAtividade, 0, 1);
+    layoutOpcoes->addWidget(rgFinalidade, 0, 2);
+    layoutOpcoes->addWidget(ckNotaConsumidor, 1, 0, 1, 3);
+    linhaOpcoes->addWidget(gbOpcoes, 1);
+
+    btGerar = new QPushButton(tr("(F1) Gerar o arquivo do SPED Fiscal"), pnOpcoes);
+    btGerar->setObjectName("btGerar");
+    btGerar->setMinimumHeight(56);
+    btGerar->setMinimumWidth(170);
+    linhaOpcoes->addWidget(btGerar, 0, Qt::AlignBottom);
+    pnOpcoes->Conteudo()->addLayout(linhaOpcoes);
+    layout->addWidget(pnOpcoes);
+
+    // Progress of the run, and the way to stop it.
+    auto* linhaProgresso = new QHBoxLayout;
+    pbProgresso = new QProgressBar(central);
+    pbProgresso->setObjectName("pbProgresso");
+    pbProgresso->setRange(0, 1);
+    pbProgresso->setValue(0);
+    pbProgresso->setTextVisible(false);
+    btCancelar = new QPushButton(tr("Cancelar"), central);
+    btCancelar->setObjectName("btCancelar");
+    btCancelar->setShortcut(QKeySequence(Qt::Key_Escape));
+    btCancelar->setToolTip(tr("Interrompe a geração (Esc); o arquivo anterior fica como estava."));
+    btCancelar->setEnabled(false);
+    linhaProgresso->addWidget(pbProgresso, 1);
+    linhaProgresso->addWidget(btCancelar);
+    layout->addLayout(linhaProgresso);
+
+    auto* lbErros = new QLabel(tr("Lista de Erros"), central);
+    lbErros->setObjectName("lbErros");
+    meErros = new QPlainTextEdit(central);
+    meErros->setObjectName("meErros");
+    meErros->setReadOnly(true);
+    meErros->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    meErros->setFixedHeight(110);
+    lbErros->setBuddy(meErros);
+    layout->addWidget(lbErros);
+    layout->addWidget(meErros);
+
+    auto* lbArquivoGerado = new QLabel(tr("Arquivo Gerado"), central);
+    lbArquivoGerado->setObjectName("lbArquivoGerado");
+    meArquivo = new TVisualizadorArquivo(central);
+    meArquivo->setObjectName("meArquivo");
+    lbArquivoGerado->setBuddy(meArquivo);
+    layout->addWidget(lbArquivoGerado);
+    layout->addWidget(meArquivo, 1);
+
+    setCentralWidget(central);
+
+    connect(btArquivo, &QPushButton::clicked, this, &TfrmSpedFiscal::EscolheArquivo);
+    connect(btGerar, &QPushButton::clicked, this, &TfrmSpedFiscal::Gera);
+    connect(btCancelar, &QPushButton::clicked, this, &TfrmSpedFiscal::Cancela);
+}
+
+void TfrmSpedFiscal::CriaMenus() {
+    QMenu* sistema = menuBar()->addMenu(tr("Sistema"));
+    sistema->setObjectName("mnSistema");
+    sistema->setToolTipsVisible(true);
+    // The company parameters window comes with its own change; until then
+    // the entry is there, disabled, saying so.
+    acParametros = sistema->addAction(tr("Parâmetros"));
+    acParametros->setObjectName("acParametros");
+    acParametros->setShortcut(QKeySequence(Qt::Key_F11));
+    acParametros->setToolTip(TextoIndisponivel);
+    acParametros->setStatusTip(TextoIndisponivel);
+    acConexao = sistema->addAction(tr("Conexão"));
+    acConexao->setObjectName("acConexao");
+    acConexao->setShortcut(QKeySequence(Qt::Key_F12));
+    connect(acConexao, &QAction::triggered, this, &TfrmSpedFiscal::MostraConexao);
+    // The K200 and K280 editors as well.
+    mnTabelasManuais = sistema->addMenu(tr("Tabelas manuais"));
+    mnTabelasManuais->setObjectName("mnTabelasManuais");
+    mnTabelasManuais->menuAction()->setToolTip(TextoIndisponivel);
+    mnTabelasManuais->menuAction()->setStatusTip(TextoIndisponivel);
+    acK200 = mnTabelasManuais->addAction(tr("Bloco k200"));
+    acK200->setObjectName("acK200");
+    acK280 = mnTabelasManuais->addAction(tr("Bloco k280"));
+    acK280->setObjectName("acK280");
+    sistema->addSeparator();
+    acSair = sistema->addAction(tr("Sair"));
+    acSair->setObjectName("acSair");
+    acSair->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    connect(acSair, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* sped = menuBar()->addMenu(tr("SPED"));
+    sped->setObjectName("mnSped");
+    acAbrirSped = sped->addAction(tr("Abrir Programa SPED Fiscal"));
+    acAbrirSped->setObjectName("acAbrirSped");
+    connect(acAbrirSped, &QAction::triggered, this, &TfrmSpedFiscal::AbreProgramaSped);
+
+    // Not in the menu bar: only its short cut.
+    acGerarSped = new QAction(tr("Gerar Sped"), this);
+    acGerarSped->setObjectName("acGerarSped");
+    acGerarSped->setShortcut(QKeySequence(Qt::Key_F1));
+    acGerarSped->setShortcutContext(Qt::WindowShortcut);
+    addAction(acGerarSped);
+    connect(acGerarSped, &QAction::triggered, this, &TfrmSpedFiscal::Gera);
+
+    AtualizaMenus();
+}
+
+void TfrmSpedFiscal::AtualizaMenus() {
+    // During a run the worker thread has the connection: nothing that uses
+    // or replaces it may start.
+    const bool livre = !m_executando;
+    acParametros->setEnabled(false);
+    mnTabelasManuais->menuAction()->setEnabled(false);
+    acConexao->setEnabled(livre);
+    acGerarSped->setEnabled(livre);
+}
+
+QString TfrmSpedFiscal::ArquivoERP() const {
+    return QDir(m_servicos.PastaPrograma).filePath(NomeArquivoERP);
+}
+
+QString TfrmSpedFiscal::ArquivoConexao() const {
+    return QDir(m_servicos.PastaPrograma).filePath(QString::fromUtf8(db::NomeArquivoConexao));
+}
+
+std::filesystem::path TfrmSpedFiscal::Caminho(const char* nome) const {
+    return std::filesystem::path(QDir(m_servicos.PastaPrograma).filePath(nome).toStdU16String());
+}
+
+void TfrmSpedFiscal::showEvent(QShowEvent* evento) {
+    QMainWindow::showEvent(evento);
+    if (m_mostrada) return;
+    // After the window is on screen, so that the messages of the connection
+    // appear over it.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_mostrada) AoMostrar();
+    });
+}
+
+void TfrmSpedFiscal::AoMostrar() {
+    m_mostrada = true;
+    const TOpcoesERP opcoes = LeOpcoesERP(Caminho(NomeArquivoERP));
+    rgPerfis->ItemIndex(opcoes.Perfil);
+    rgAtividade->ItemIndex(opcoes.Atividade);
+    rgFinalidade->ItemIndex(opcoes.Finalidade);
+
+    const auto [inicio, fim] = PeriodoPadrao(m_servicos.Hoje ? m_servicos.Hoje() : QDate::currentDate());
+    deDataInicial->setDate(inicio);
+    deDataFinal->setDate(fim);
+
+    if (AbreConexao()) AbreEmpresas();
+}
+
+void TfrmSpedFiscal::HabilitaPaineis(bool habilitado) {
+    HabilitaPainel(pnDestino, habilitado);
+    HabilitaPainel(pnEmpresa, habilitado);
+    HabilitaPainel(pnOpcoes, habilitado);
+}
+
+bool TfrmSpedFiscal::AbreConexao() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const db::ResultadoAbertura r = db::AbreConexao(m_conexao, Caminho(db::NomeArquivoConexao.data()));
+    QApplication::restoreOverrideCursor();
+    HabilitaPaineis(r.arquivoExiste);
+    if (!r.aberta) MensagemInformacao(Texto(r.mensagem("\n\n")));
+    return r.aberta;
+}
+
+void TfrmSpedFiscal::AbreEmpresas() {
+    try {
+        CarregaComboEmpresas(geracao::CarregaEmpresas(m_conexao));
+    } catch (const std::exception& e) {
+        MensagemErro(Texto(e.what()));
+    }
+}
+
+void TfrmSpedFiscal::CarregaComboEmpresas(std::vector<geracao::TEmpresa> empresas) {
+    m_empresas = std::move(empresas);
+    cbEmpresa->clear();
+    for (const auto& e : m_empresas)
+        if (!e.empresa.empty() &&
+            cbEmpresa->findText(Texto(e.empresa), Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
+            cbEmpresa->addItem(Texto(e.empresa));
+    if (cbEmpresa->count() == 1) {
+        cbEmpresa->setCurrentIndex(0);
+    } else {
+        cbEmpresa->setCurrentIndex(-1);
+        cbEmpresa->clearEditText();
+    }
+}
+
+void TfrmSpedFiscal::CliqueBloco(TBlocoGeracao bloco, bool marcado) {
+    if (bloco == TBlocoGeracao::BlocoG && marcado) {
+        ckBloco(bloco)->setChecked(false);
+        MensagemInformacao(MensagemBlocoG);
+    } else if (bloco == TBlocoGeracao::Bloco9 && !marcado) {
+        ckBloco(bloco)->setChecked(true);
+        MensagemInformacao(MensagemBloco9);
+    }
+}
+
+geracao::TEntradasGeracao TfrmSpedFiscal::Entradas() const {
+    geracao::TEntradasGeracao e;
+    e.NomeArquivo = edArquivo->text().toStdString();
+    e.Empresa = cbEmpresa->currentText().toStdString();
+    e.DataInicial = deDataInicial->Data();
+    e.DataFinal = deDataFinal->Data();
+    for (std::size_t i = 0; i < ckBlocos.size(); ++i)
+        e.Blocos[i] = ckBlocos[i]->isChecked();
+    e.Perfil = rgPerfis->ItemIndex();
+    e.Atividade = rgAtividade->ItemIndex();
+    e.Finalidade = rgFinalidade->ItemIndex();
+    e.EnviarNotaConsumidor = ckNotaConsumidor->isChecked();
+    return e;
+}
+
+void TfrmSpedFiscal::FocaCampo(geracao::TCampoEntrada campo) {
+    using geracao::TCampoEntrada;
+    switch (campo) {
+    case TCampoEntrada::NomeArquivo:
+        edArquivo->setFocus(Qt::OtherFocusReason);
+        break;
+    case TCampoEntrada::Empresa:
+        cbEmpresa->setFocus(Qt::OtherFocusReason);
+        break;
+    case TCampoEntrada::DataInicial:
+        deDataInicial->setFocus(Qt::OtherFocusReason);
+        break;
+    case TCampoEntrada::Bloco0:
+        ckBloco(TBlocoGeracao::Bloco0)->setFocus(Qt::OtherFocusReason);
+        break;
+    case TCampoEntrada::Perfis:
+        rgPerfis->Foca();
+        break;
+    case TCampoEntrada::Atividade:
+        rgAtividade->Foca();
+        break;
+    case TCampoEntrada::Finalidade:
+        rgFinalidade->Foca();
+        break;
+    }
+}
+
+void TfrmSpedFiscal::Gera() {
+    if (m_executando) return;
+    const geracao::TEntradasGeracao entradas = Entradas();
+    if (const auto falha = geracao::ValidaEntradas(entradas)) {
+        FocaCampo(falha->Foco);
+        MensagemInformacao(Texto(falha->Mensagem));
+        return;
+    }
+
+    m_executando = true;
+    m_cancelar = false;
+    AtualizaMenus();
+    HabilitaPaineis(false);
+    btCancelar->setEnabled(true);
+    pbProgresso->setRange(0, geracao::BlocosMarcados(entradas));
+    pbProgresso->setValue(0);
+    meErros->clear();
+    {
+        std::lock_guard trava(m_mutexErros);
+        m_errosPendentes.clear();
+    }
+    meArquivo->Limpa();
+    m_timerErros->start();
+
+    // The run on a worker thread; this thread keeps the window answering and
+    // receives the steps and the writer's messages.
+    geracao::TEventosGeracao eventos;
+    eventos.Cancelado = [this] { return m_cancelar.load(); };
+    eventos.PassoConcluido = [this](const std::string& arquivo) {
+        QMetaObject::invokeMethod(
+            this, [this, arquivo = Texto(arquivo)] { PassoConcluido(arquivo); }, Qt::QueuedConnection);
+    };
+    QEventLoop espera;
+    std::atomic<bool> terminou{false};
+    bool cancelada = false;
+    QString erro;
+    std::thread trabalho([&] {
+        try {
+            m_geracao.Executa(entradas, eventos);
+        } catch (const geracao::EGeracaoCancelada&) {
+            cancelada = true;
+        } catch (const std::exception& e) {
+            erro = Texto(e.what());
+        } catch (...) {
+            erro = tr("Erro inesperado durante a geração do arquivo.");
+        }
+        terminou = true;
+        QMetaObject::invokeMethod(&espera, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    espera.exec();
+    // The application is quitting while the run goes on: stop it.
+    if (!terminou) m_cancelar = true;
+    trabalho.join();
+
+    m_timerErros->stop();
+    while (DescarregaErros(LoteErros))
+        ProcessaMensagens();
+    btCancelar->setEnabled(false);
+    HabilitaPaineis(true);
+    m_executando = false;
+    AtualizaMenus();
+
+    if (m_fecharAoTerminar) {
+        close();
+        return;
+    }
+    if (cancelada)
+        MensagemInformacao(Texto(geracao::EGeracaoCancelada().what()));
+    else if (!erro.isEmpty())
+        MensagemErro(erro);
+}
+
+void TfrmSpedFiscal::Cancela() {
+    if (m_executando) m_cancelar = true;
+}
+
+void TfrmSpedFiscal::PassoConcluido(const QString& arquivoGerado) {
+    meArquivo->Limpa();
+    if (!arquivoGerado.isEmpty() && QFileInfo::exists(arquivoGerado)) meArquivo->Carrega(arquivoGerado);
+    pbProgresso->setValue(std::min(pbProgresso->value() + 1, pbProgresso->maximum()));
+    ProcessaMensagens();
+}
+
+void TfrmSpedFiscal::AcrescentaErro(const std::string& mensagem) {
+    std::lock_guard trava(m_mutexErros);
+    m_errosPendentes.append(Texto(mensagem));
+}
+
+bool TfrmSpedFiscal::DescarregaErros(int maximo) {
+    QStringList lote;
+    bool restam = false;
+    {
+        std::lock_guard trava(m_mutexErros);
+        if (m_errosPendentes.size() <= maximo) {
+            lote.swap(m_errosPendentes);
+        } else {
+            lote = m_errosPendentes.mid(0, maximo);
+            m_errosPendentes.remove(0, maximo);
+            restam = true;
+        }
+    }
+    if (!lote.isEmpty()) meErros->appendPlainText(lote.join(QLatin1Char('\n')));
+    return restam;
+}
+
+void TfrmSpedFiscal::MostraConexao() {
+    if (m_executando || !m_frmConexao) return;
+    m_frmConexao->exec();
+    if (AbreConexao()) AbreEmpresas();
+}
+
+void TfrmSpedFiscal::AbreProgramaSped() {
+    const QString texto = cbEmpresa->currentText();
+    if (texto.isEmpty()) {
+        MensagemInformacao(
+            tr("Selecione primeiro uma emrpesa para carregar o caminho de instalação do SPED Fiscal"));
+        return;
+    }
+    int codigo = 0;
+    try {
+        codigo = geracao::CodigoEmpresa(texto.toStdString());
+    } catch (const std::exception& e) {
+        MensagemErro(Texto(e.what()));
+        return;
+    }
+    const auto it = std::find_if(m_empresas.begin(), m_empresas.end(),
+                                 [codigo](const geracao::TEmpresa& e) { return e.codigo == codigo; });
+    const QString caminho = it == m_empresas.end() ? QString() : Texto(it->caminho_spedfiscal);
+    if (caminho.isEmpty()) {
+        MensagemInformacao(
+            tr("Caminho de instalação do SPED Fiscal não informado nos parâmetros do Sped. Verifique!"));
+        return;
+    }
+    if (!m_servicos.AbrePrograma || !m_servicos.AbrePrograma(caminho))
+        MensagemErro(tr("Não foi possível abrir o Aplicativo!"));
+}
+
+void TfrmSpedFiscal::EscolheArquivo() {
+    if (!m_servicos.EscolheArquivo) return;
+    const QString escolhido = m_servicos.EscolheArquivo(this, edArquivo->text());
+    if (!escolhido.isEmpty()) edArquivo->setText(QDir::toNativeSeparators(escolhido));
+}
+
+void TfrmSpedFiscal::closeEvent(QCloseEvent* evento) {
+    if (m_executando) {
+        // The run stops at its next check; the window closes when it is over.
+        m_fecharAoTerminar = true;
+        m_cancelar = true;
+        evento->ignore();
+        return;
+    }
+    m_conexao.fecha();
+    // Options are remembered only once they were read and shown.
+    if (!m_mostrada) {
+        evento->accept();
+        return;
+    }
+    TOpcoesERP opcoes;
+    opcoes.Perfil = rgPerfis->ItemIndex();
+    opcoes.Atividade = rgAtividade->ItemIndex();
+    opcoes.Finalidade = rgFinalidade->ItemIndex();
+    try {
+        GravaOpcoesERP(Caminho(NomeArquivoERP), opcoes);
+    } catch (const std::exception& e) {
+        MensagemErro(Texto(e.what()));
+    }
+    evento->accept();
+}
+
+} // namespace app

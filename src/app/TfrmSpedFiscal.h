@@ -1,0 +1,175 @@
+#pragma once
+
+#include <QDate>
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+
+#include <array>
+#include <atomic>
+#include <mutex>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/TServicos.h"
+#include "db/Conexao.h"
+#include "efd/TSPEDFiscal.h"
+#include "generation/Empresas.h"
+#include "generation/Geracao.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+namespace app {
+
+class TDataEdit;
+class TPainel;
+class TRadioGroup;
+class TVisualizadorArquivo;
+class TfrmSpedConexao;
+
+// "SPED Fiscal Versão " and the version as major.minor.release.build
+// ("0.1.0" gives "0.1.0.0"); the prefix alone when the version is not made of
+// one to four whole numbers.
+QString TituloPrincipal(std::string_view versao);
+
+// The period proposed at start: the previous calendar month, or January of
+// the current year in January.
+std::pair<QDate, QDate> PeriodoPadrao(const QDate& hoje);
+
+// The main window: the output file, the company and period, the blocks and
+// options, the generation with its progress, error list and the generated
+// file. It owns the database connection, the company list and the writer.
+//
+// The generation runs on a worker thread while this window keeps answering;
+// the window thread does not touch the connection or the writer meanwhile
+// (the input panels and the menu entries that use the connection are
+// disabled, and the company list is kept in memory).
+class TfrmSpedFiscal : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmSpedFiscal(TServicos servicos, QWidget* pai = nullptr);
+    ~TfrmSpedFiscal() override;
+
+    // The connection settings window, created at start-up (owned by Qt's
+    // parent chain).
+    void JanelaConexao(TfrmSpedConexao* janela) { m_frmConexao = janela; }
+    TfrmSpedConexao* JanelaConexao() const { return m_frmConexao; }
+
+    // What the window does when it is first shown: the remembered options,
+    // the default period, the connection and the company list.
+    void AoMostrar();
+    bool Mostrada() const { return m_mostrada; }
+
+    // Opens the connection from Conexao.ini, enabling the three input panels
+    // when the file exists; shows why when it could not. True when open.
+    bool AbreConexao();
+    // Reads the companies from the open connection into the combo.
+    void AbreEmpresas();
+    // Fills the combo with the companies' texts; one company is selected,
+    // several leave the combo empty.
+    void CarregaComboEmpresas(std::vector<geracao::TEmpresa> empresas);
+
+    // The generate command (button and F1). Returns when the run is over.
+    void Gera();
+    // Asks the run under way to stop ("Cancelar", Esc).
+    void Cancela();
+    bool Executando() const { return m_executando; }
+    // The inputs as the controls hold them.
+    geracao::TEntradasGeracao Entradas() const;
+
+    // "Sistema" → "Conexão": the settings window, then a new connection.
+    void MostraConexao();
+    // "SPED" → "Abrir Programa SPED Fiscal".
+    void AbreProgramaSped();
+    // The "..." button of the output file.
+    void EscolheArquivo();
+
+    db::Conexao& Conexao() { return m_conexao; }
+    efd::TSPEDFiscal& SPEDFiscal() { return m_SPEDFiscal; }
+    const std::vector<geracao::TEmpresa>& Empresas() const { return m_empresas; }
+    QString ArquivoERP() const;
+    QString ArquivoConexao() const;
+
+    // Controls, named as the window's layout names them.
+    TPainel* pnDestino = nullptr;
+    TPainel* pnEmpresa = nullptr;
+    TPainel* pnOpcoes = nullptr;
+    QLineEdit* edArquivo = nullptr;
+    QPushButton* btArquivo = nullptr;
+    QComboBox* cbEmpresa = nullptr;
+    TDataEdit* deDataInicial = nullptr;
+    TDataEdit* deDataFinal = nullptr;
+    QGroupBox* gbBlocos = nullptr;
+    // Indexed by geracao::TBlocoGeracao.
+    std::array<QCheckBox*, geracao::QuantidadeBlocos> ckBlocos{};
+    QGroupBox* gbOpcoes = nullptr;
+    TRadioGroup* rgPerfis = nullptr;
+    TRadioGroup* rgAtividade = nullptr;
+    TRadioGroup* rgFinalidade = nullptr;
+    QCheckBox* ckNotaConsumidor = nullptr;
+    QPushButton* btGerar = nullptr;
+    QProgressBar* pbProgresso = nullptr;
+    QPushButton* btCancelar = nullptr;
+    QPlainTextEdit* meErros = nullptr;
+    TVisualizadorArquivo* meArquivo = nullptr;
+
+    QAction* acParametros = nullptr;
+    QAction* acConexao = nullptr;
+    QMenu* mnTabelasManuais = nullptr;
+    QAction* acK200 = nullptr;
+    QAction* acK280 = nullptr;
+    QAction* acSair = nullptr;
+    QAction* acAbrirSped = nullptr;
+    QAction* acGerarSped = nullptr;
+
+    QCheckBox* ckBloco(geracao::TBlocoGeracao b) const { return ckBlocos[static_cast<std::size_t>(b)]; }
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void CriaControles();
+    void CriaMenus();
+    void HabilitaPaineis(bool habilitado);
+    void AtualizaMenus();
+    void FocaCampo(geracao::TCampoEntrada campo);
+    void CliqueBloco(geracao::TBlocoGeracao bloco, bool marcado);
+    // A step of the run is over (window thread).
+    void PassoConcluido(const QString& arquivoGerado);
+    // Writer messages, from whichever thread the writer runs on.
+    void AcrescentaErro(const std::string& mensagem);
+    // Moves writer messages received so far into "Lista de Erros", at most
+    // `maximo` of them (a few thousand lines take a few milliseconds); true
+    // when some are still waiting.
+    bool DescarregaErros(int maximo);
+    std::filesystem::path Caminho(const char* nome) const;
+
+    TServicos m_servicos;
+    db::Conexao m_conexao;
+    efd::TSPEDFiscal m_SPEDFiscal;
+    geracao::TGeracao m_geracao;
+    // The company query's rows at the last successful opening.
+    std::vector<geracao::TEmpresa> m_empresas;
+    QPointer<TfrmSpedConexao> m_frmConexao;
+
+    bool m_mostrada = false;
+    bool m_executando = false;
+    bool m_fecharAoTerminar = false;
+    std::atomic<bool> m_cancelar{false};
+    std::mutex m_mutexErros;
+    QStringList m_errosPendentes;
+    QTimer* m_timerErros = nullptr;
+};
+
+} // namespace app

@@ -1,0 +1,5 @@
+#include "app/Aplicacao.h"
+
+int main(int argc, char** argv) {
+    return app::ExecutaPrograma(argc, argv);
+}

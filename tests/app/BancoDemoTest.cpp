@@ -1,0 +1,128 @@
+// The main window against the test server: the company list from a database
+// with one company and from the demo database with two, and a whole run of
+// the demo company that fills the viewer and the error list.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTimer>
+
+#include <fstream>
+
+#include "Apoio.h"
+#include "app/TDataEdit.h"
+#include "app/TRadioGroup.h"
+#include "app/TVisualizadorArquivo.h"
+#include "db/Comando.h"
+#include "efd/TSPEDFiscal.h"
+#include "efd/TextoUtf8.h"
+#include "extract/FabricaExtratores.h"
+
+using namespace teste;
+
+namespace {
+
+// A database of this test with one company.
+const std::string BaseUmaEmpresa = "oruz_gui_uma_empresa";
+
+void CriaBaseUmaEmpresa() {
+    db::Conexao c;
+    c.abre(ConfiguracaoServidor(Ambiente("SPEDFISCAL_DB_NAME", "oruz_test")));
+    auto sql = [&](const std::string& s) { db::Comando(c, s).executa(); };
+    sql("CREATE DATABASE IF NOT EXISTS " + BaseUmaEmpresa);
+    sql("DROP TABLE IF EXISTS " + BaseUmaEmpresa + ".empresa");
+    sql("CREATE TABLE " + BaseUmaEmpresa +
+        ".empresa (codigo INT PRIMARY KEY, nome VARCHAR(50), caminho_spedfiscal VARCHAR(255))");
+    sql("INSERT INTO " + BaseUmaEmpresa + ".empresa VALUES (5, 'Padaria Estrela', '/opt/sped/SpedEFD')");
+}
+
+} // namespace
+
+class TesteBancoDemo : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { app::IniciaAplicacao(*qApp); }
+
+    void umaEmpresaFicaSelecionada() {
+        EXIGE_SERVIDOR(Ambiente("SPEDFISCAL_DB_NAME", "oruz_test"));
+        CriaBaseUmaEmpresa();
+        JanelaTeste j(JanelaTeste::Opcoes{.conexao = ConfiguracaoServidor(BaseUmaEmpresa)});
+        auto& f = j.frm();
+        QCOMPARE(j.mensagens.Textos(), QStringList{});
+        QVERIFY(f.Conexao().aberta());
+        QCOMPARE(f.cbEmpresa->count(), 1);
+        QCOMPARE(f.cbEmpresa->currentIndex(), 0);
+        QCOMPARE(f.cbEmpresa->currentText(), QString("5 - PADARIA ESTRELA"));
+        f.AbreProgramaSped();
+        QCOMPARE(j.abertos, QStringList{"/opt/sped/SpedEFD"});
+        db::Conexao c;
+        c.abre(ConfiguracaoServidor(BaseUmaEmpresa));
+        db::Comando(c, "DROP DATABASE " + BaseUmaEmpresa).executa();
+    }
+
+    void demoGeraOArquivo() {
+        EXIGE_SERVIDOR(BaseDemo());
+        JanelaTeste j(JanelaTeste::Opcoes{.conexao = ConfiguracaoServidor(BaseDemo()),
+                                          .fabrica = extracao::CriaExtrator});
+        auto& f = j.frm();
+        QCOMPARE(j.mensagens.Textos(), QStringList{});
+        // Two companies: none selected.
+        QCOMPARE(f.cbEmpresa->count(), 2);
+        QCOMPARE(f.cbEmpresa->currentIndex(), -1);
+        QCOMPARE(f.cbEmpresa->currentText(), QString());
+        QCOMPARE(f.cbEmpresa->itemText(0), QString("1 - MÓVEIS IPIRANGA"));
+        QCOMPARE(f.cbEmpresa->itemText(1), QString("2 - DISTRIBUIDORA PLANALTO"));
+
+        f.cbEmpresa->setCurrentIndex(0);
+        f.edArquivo->setText(j.Arquivo("SPED_demo_2024-03.txt"));
+        f.deDataInicial->setDate(QDate(2024, 3, 1));
+        f.deDataFinal->setDate(QDate(2024, 3, 31));
+        f.rgPerfis->ItemIndex(0);
+        f.rgAtividade->ItemIndex(0);
+        f.rgFinalidade->ItemIndex(0);
+        Fotografa(&f, "principal-antes-da-geracao");
+        f.Gera();
+        QCOMPARE(j.mensagens.Textos(), QStringList{});
+        Fotografa(&f, "principal-depois-da-geracao");
+
+        // The viewer shows the file as it is on disk.
+        std::ifstream arquivo(Caminho(j.Arquivo("SPED_demo_2024-03.txt")), std::ios::binary);
+        QVERIFY(arquivo.good());
+        std::vector<QString> noDisco;
+        for (std::string l; std::getline(arquivo, l);) {
+            QVERIFY(!l.empty() && l.back() == '\r');
+            l.pop_back();
+            noDisco.push_back(QString::fromStdString(efd::DeLatin1(l)));
+        }
+        QCOMPARE(f.meArquivo->QuantidadeLinhas(), static_cast<std::int64_t>(noDisco.size()));
+        for (std::size_t i = 0; i < noDisco.size(); ++i)
+            QCOMPARE(f.meArquivo->Linha(static_cast<std::int64_t>(i)), noDisco[i]);
+        QVERIFY(noDisco.front().startsWith("|0000|"));
+        QCOMPARE(noDisco.back(), QString("|9999|%1|").arg(noDisco.size()));
+        QCOMPARE(f.pbProgresso->maximum(), 8);
+        QCOMPARE(f.pbProgresso->value(), 8);
+
+        // The error list holds what the writer reported, in order: the same
+        // run without the window gives the same messages.
+        QStringList esperados;
+        {
+            db::Conexao c;
+            c.abre(ConfiguracaoServidor(BaseDemo()));
+            efd::TSPEDFiscal writer;
+            writer.OnError([&](const std::string& m) { esperados << QString::fromStdString(m); });
+            geracao::TGeracao g(&c, writer, extracao::CriaExtrator);
+            geracao::TEntradasGeracao e = f.Entradas();
+            e.NomeArquivo = j.Arquivo("sem-janela.txt").toStdString();
+            g.Executa(e);
+        }
+        QVERIFY2(!esperados.isEmpty(), "the demo month has writer messages");
+        QCOMPARE(f.meErros->toPlainText().split('\n'), esperados);
+        QCOMPARE(LeArquivo(j.Arquivo("sem-janela.txt")), LeArquivo(j.Arquivo("SPED_demo_2024-03.txt")));
+    }
+};
+
+std::unique_ptr<QObject> CriaTesteBancoDemo() {
+    return std::make_unique<TesteBancoDemo>();
+}
+
+#include "BancoDemoTest.moc"

@@ -1,0 +1,802 @@
+// The main window without a database: start-up, showing, the input checks,
+// the run with fake extractors (progress, panels, failures, cancelling,
+// responsiveness), the block check boxes, ERP.INI, the launch of the tax
+// authorities' program and the caption.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTimer>
+
+#include <chrono>
+#include <semaphore>
+#include <thread>
+
+#include "Apoio.h"
+#include "app/OpcoesERP.h"
+#include "app/TDataEdit.h"
+#include "app/TPainel.h"
+#include "app/TRadioGroup.h"
+#include "app/TVisualizadorArquivo.h"
+
+using namespace teste;
+using geracao::TBlocoGeracao;
+
+namespace {
+
+const QString SemConexao = "As Configurações da Conexão não foi definida.\n\n"
+                           "Acesse o menu Sistema -> Conexão ou pressione F12 e configure-a!";
+const QString FalhaConexao =
+    "Não foi possível estabelecer uma conexão.\n\n"
+    "Acesse o menu Sistema -> Conexão ou pressione F12 e verifique as configurações!\n\n"
+    "Mensagem: ";
+const QString MensagemG =
+    "Não será gerado informações para este registro, por isso não será possível marcá-lo.";
+const QString Mensagem9 = "É obrigatório a geração deste registro, por isso encontra-se marcado.";
+
+bool TemFoco(QWidget* janela, QWidget* controle) {
+    QWidget* f = janela->focusWidget();
+    return f && (f == controle || controle->isAncestorOf(f));
+}
+
+// The blocks a fake run saw, in the order they ran, with their check box.
+struct Execucoes {
+    std::mutex m;
+    std::vector<std::pair<TBlocoGeracao, bool>> blocos;
+    void Registra(TBlocoGeracao b, bool marcado) {
+        std::lock_guard t(m);
+        blocos.emplace_back(b, marcado);
+    }
+};
+
+} // namespace
+
+class TesteJanelaPrincipal : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { app::IniciaAplicacao(*qApp); }
+
+    void inicioDaAplicacao() {
+        QCOMPARE(QApplication::applicationName(), QString("Zuzadav ORUZ"));
+        QCOMPARE(app::TituloAplicacao, QString("Zuzadav ORUZ"));
+        QCOMPARE(qApp->styleSheet(), app::FolhaEstiloAuric());
+        QVERIFY(!app::FolhaEstiloAuric().isEmpty());
+        // The style sheet sits over the Auric style, a proxy of Fusion that
+        // the application owns.
+        const QProxyStyle* auric = nullptr;
+        for (const QProxyStyle* e : qApp->findChildren<QProxyStyle*>())
+            if (e->objectName() == "Auric") auric = e;
+        QVERIFY2(auric, "the application's style is not Auric");
+        QCOMPARE(auric->baseStyle()->name(), QString("fusion"));
+
+        JanelaTeste j(JanelaTeste::Opcoes{.mostra = false});
+        QVERIFY(j.janelas.principal);
+        QVERIFY(j.janelas.conexao);
+        QCOMPARE(j.janelas.conexao->parent(), j.janelas.principal.get());
+        QCOMPARE(j.frm().JanelaConexao(), j.janelas.conexao);
+        QCOMPARE(j.janelas.conexao->windowTitle(), QString("Configuração de Conexão"));
+    }
+
+    void legenda_data() {
+        QTest::addColumn<QString>("versao");
+        QTest::addColumn<QString>("esperada");
+        QTest::newRow("three numbers") << "0.1.0"
+                                       << "SPED Fiscal Versão 0.1.0.0";
+        QTest::newRow("four numbers") << "2.10.3.417"
+                                      << "SPED Fiscal Versão 2.10.3.417";
+        QTest::newRow("one number") << "7"
+                                    << "SPED Fiscal Versão 7.0.0.0";
+        QTest::newRow("none") << ""
+                              << "SPED Fiscal Versão ";
+        QTest::newRow("not a number") << "1.x.0"
+                                      << "SPED Fiscal Versão ";
+        QTest::newRow("five numbers") << "1.2.3.4.5"
+                                      << "SPED Fiscal Versão ";
+    }
+    void legenda() {
+        QFETCH(QString, versao);
+        QFETCH(QString, esperada);
+        QCOMPARE(app::TituloPrincipal(versao.toStdString()), esperada);
+    }
+    void legendaDaJanela() {
+        JanelaTeste j(JanelaTeste::Opcoes{.mostra = false});
+        // The project's version has three numbers; the build number is 0.
+        QCOMPARE(j.frm().windowTitle(), QString("SPED Fiscal Versão ") + SPEDFISCAL_VERSION + ".0");
+    }
+
+    void semConexaoIniOsPaineisFicamDesabilitados() {
+        JanelaTeste j(JanelaTeste::Opcoes{.conexao = std::nullopt});
+        QCOMPARE(j.mensagens.Textos(), QStringList{SemConexao});
+        QCOMPARE(j.mensagens.lista[0].tipo, app::TTipoMensagem::Informacao);
+        for (QWidget* p : {static_cast<QWidget*>(j.frm().pnDestino), static_cast<QWidget*>(j.frm().pnEmpresa),
+                           static_cast<QWidget*>(j.frm().pnOpcoes)})
+            QVERIFY2(PainelHabilitado(p, false), qPrintable(p->objectName()));
+        QVERIFY(!j.frm().btGerar->isEnabled());
+        QVERIFY(j.frm().pnDestino->Titulo()->isEnabled());
+        QCOMPARE(j.frm().cbEmpresa->count(), 0);
+    }
+
+    void conexaoRecusadaMostraOMotivoEMantemOsPaineis() {
+        JanelaTeste j;
+        QCOMPARE(j.mensagens.lista.size(), 1u);
+        QVERIFY2(j.mensagens.lista[0].texto.startsWith(FalhaConexao), qPrintable(j.mensagens.lista[0].texto));
+        QVERIFY(j.mensagens.lista[0].texto.size() > FalhaConexao.size());
+        QVERIFY(
+            !j.mensagens.lista[0].texto.contains(QString::fromStdString(ConexaoInacessivel().senha) + "\n"));
+        QVERIFY(PainelHabilitado(j.frm().pnDestino, true));
+        QVERIFY(PainelHabilitado(j.frm().pnEmpresa, true));
+        QVERIFY(PainelHabilitado(j.frm().pnOpcoes, true));
+        QCOMPARE(j.frm().cbEmpresa->count(), 0);
+    }
+
+    void estadoInicialDosControles() {
+        JanelaTeste j;
+        auto& f = j.frm();
+        const std::pair<TBlocoGeracao, bool> marcados[] = {
+            {TBlocoGeracao::Bloco0, true}, {TBlocoGeracao::Bloco1, true}, {TBlocoGeracao::BlocoC, true},
+            {TBlocoGeracao::BlocoD, true}, {TBlocoGeracao::BlocoE, true}, {TBlocoGeracao::BlocoH, true},
+            {TBlocoGeracao::BlocoK, true}, {TBlocoGeracao::Bloco9, true}, {TBlocoGeracao::BlocoG, false}};
+        for (const auto& [b, marcado] : marcados)
+            QCOMPARE(f.ckBloco(b)->isChecked(), marcado);
+        QCOMPARE(f.ckBloco(TBlocoGeracao::BlocoG)->toolTip(), MensagemG);
+        QCOMPARE(f.ckBloco(TBlocoGeracao::Bloco9)->toolTip(), Mensagem9);
+        QCOMPARE(f.ckNotaConsumidor->text(), QString("Enviar Nota Consumidor"));
+        QCOMPARE(f.ckNotaConsumidor->toolTip(),
+                 QString("Enviar Nota Fiscal de Venda a Consumidor (Modelo 02)"));
+        QVERIFY(!f.ckNotaConsumidor->isChecked());
+        QCOMPARE(f.btGerar->text(), QString("(F1) Gerar o arquivo do SPED Fiscal"));
+        QCOMPARE(f.pnDestino->Titulo()->text(),
+                 QString("1 - Informe o Local de Destino e Nome do Arquivo de Geração"));
+        QCOMPARE(f.pnEmpresa->Titulo()->text(), QString("2 - Informe a Empresa e o Período de Geração"));
+        QCOMPARE(
+            f.pnOpcoes->Titulo()->text(),
+            QString("3 - Selecione as Opções Abaixo e em seguida no botão Gerar o arquivo do SPED Fiscal"));
+        QCOMPARE(f.rgPerfis->title(), QString("Perfis"));
+        QCOMPARE(f.rgPerfis->Item(2)->text(), QString("Perfil C"));
+        QCOMPARE(f.rgAtividade->Item(0)->text(), QString("Indústria"));
+        QCOMPARE(f.rgFinalidade->Item(1)->text(), QString("Substituição"));
+        QVERIFY(f.meErros->isReadOnly());
+        QVERIFY(f.cbEmpresa->isEditable());
+
+        // Menus and short cuts.
+        QCOMPARE(f.acParametros->text(), QString("Parâmetros"));
+        QCOMPARE(f.acParametros->shortcut(), QKeySequence(Qt::Key_F11));
+        QCOMPARE(f.acConexao->text(), QString("Conexão"));
+        QCOMPARE(f.acConexao->shortcut(), QKeySequence(Qt::Key_F12));
+        QCOMPARE(f.acSair->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
+        QCOMPARE(f.acGerarSped->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(f.acGerarSped->text(), QString("Gerar Sped"));
+        QCOMPARE(f.acK200->text(), QString("Bloco k200"));
+        QCOMPARE(f.acK280->text(), QString("Bloco k280"));
+        QCOMPARE(f.acAbrirSped->text(), QString("Abrir Programa SPED Fiscal"));
+        // The windows still to come: their entries are there, disabled, with
+        // a hint.
+        QVERIFY(!f.acParametros->isEnabled());
+        QVERIFY(!f.mnTabelasManuais->menuAction()->isEnabled());
+        QVERIFY(!f.acParametros->toolTip().isEmpty());
+        QVERIFY(f.acConexao->isEnabled());
+        QVERIFY(f.acGerarSped->isEnabled());
+        QVERIFY(!f.btCancelar->isEnabled());
+    }
+
+    void periodoPadrao_data() {
+        QTest::addColumn<QDate>("hoje");
+        QTest::addColumn<QDate>("inicio");
+        QTest::addColumn<QDate>("fim");
+        QTest::newRow("15 March 2024: February of a leap year")
+            << QDate(2024, 3, 15) << QDate(2024, 2, 1) << QDate(2024, 2, 29);
+        QTest::newRow("10 January 2024: January itself")
+            << QDate(2024, 1, 10) << QDate(2024, 1, 1) << QDate(2024, 1, 31);
+        QTest::newRow("31 December 2023") << QDate(2023, 12, 31) << QDate(2023, 11, 1) << QDate(2023, 11, 30);
+        QTest::newRow("1 March 2023") << QDate(2023, 3, 1) << QDate(2023, 2, 1) << QDate(2023, 2, 28);
+    }
+    void periodoPadrao() {
+        QFETCH(QDate, hoje);
+        QFETCH(QDate, inicio);
+        QFETCH(QDate, fim);
+        QCOMPARE(app::PeriodoPadrao(hoje), std::make_pair(inicio, fim));
+        JanelaTeste j(JanelaTeste::Opcoes{.hoje = hoje});
+        QCOMPARE(j.frm().deDataInicial->date(), inicio);
+        QCOMPARE(j.frm().deDataFinal->date(), fim);
+        QCOMPARE(j.frm().deDataInicial->text(), inicio.toString("dd/MM/yyyy"));
+    }
+
+    void erpIni_data() {
+        QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<int>("perfil");
+        QTest::addColumn<int>("atividade");
+        QTest::addColumn<int>("finalidade");
+        QTest::newRow("no file: Perfil B, Outros, Original") << QByteArray() << 1 << 1 << 0;
+        QTest::newRow("section without the keys") << QByteArray("[SPED]\r\n") << 1 << 1 << 0;
+        QTest::newRow("values") << QByteArray("[SPED]\r\nPERFIL=2\r\nATIVIDADE=0\r\nFINALIDADE=1\r\n") << 2
+                                << 0 << 1;
+        QTest::newRow("-1 selects none")
+            << QByteArray("[SPED]\r\nPERFIL=-1\r\nATIVIDADE=-1\r\nFINALIDADE=-1\r\n") << -1 << -1 << -1;
+        QTest::newRow("not a number reads as missing")
+            << QByteArray("[SPED]\r\nPERFIL=A\r\nATIVIDADE=1x\r\nFINALIDADE=\r\n") << 1 << 1 << 0;
+        QTest::newRow("beyond the items selects none")
+            << QByteArray("[SPED]\r\nPERFIL=3\r\n") << -1 << 1 << 0;
+        QTest::newRow("other sections and case of names")
+            << QByteArray("[ERP]\r\nPERFIL=0\r\n[sped]\r\nperfil=0\r\n") << 0 << 1 << 0;
+    }
+    void erpIni() {
+        QFETCH(QByteArray, conteudo);
+        QFETCH(int, perfil);
+        QFETCH(int, atividade);
+        QFETCH(int, finalidade);
+        JanelaTeste j(JanelaTeste::Opcoes{.erpIni = conteudo});
+        QCOMPARE(j.frm().rgPerfis->ItemIndex(), perfil);
+        QCOMPARE(j.frm().rgAtividade->ItemIndex(), atividade);
+        QCOMPARE(j.frm().rgFinalidade->ItemIndex(), finalidade);
+        // The rest of the showing happened: period and connection.
+        QCOMPARE(j.frm().deDataInicial->date(), QDate(2024, 3, 1));
+        QCOMPARE(j.mensagens.lista.size(), 1u);
+    }
+
+    void fecharGravaAsOpcoesEMantemORestoDoErpIni() {
+        JanelaTeste j(JanelaTeste::Opcoes{.erpIni = "; ERP\r\n[BANCO]\r\nCAMINHO=C:\\ORUZ\\dados\r\n"
+                                                    "[SPED]\r\nPERFIL=0\r\nOUTRA=x\r\n"});
+        j.frm().rgPerfis->ItemIndex(-1);
+        j.frm().rgAtividade->ItemIndex(0);
+        j.frm().rgFinalidade->ItemIndex(1);
+        QVERIFY(j.frm().close());
+        QVERIFY(!j.frm().Conexao().aberta());
+        QCOMPARE(LeArquivo(j.Arquivo("ERP.INI")),
+                 QByteArray("; ERP\r\n[BANCO]\r\nCAMINHO=C:\\ORUZ\\dados\r\n"
+                            "[SPED]\r\nPERFIL=-1\r\nOUTRA=x\r\nATIVIDADE=0\r\nFINALIDADE=1\r\n"));
+        // The next start selects no profile.
+        JanelaTeste outra(JanelaTeste::Opcoes{.erpIni = LeArquivo(j.Arquivo("ERP.INI"))});
+        QCOMPARE(outra.frm().rgPerfis->ItemIndex(), -1);
+        QCOMPARE(outra.frm().rgFinalidade->ItemIndex(), 1);
+    }
+
+    void fecharSemErpIniCriaOArquivo() {
+        JanelaTeste j;
+        QVERIFY(j.frm().close());
+        QCOMPARE(LeArquivo(j.Arquivo("ERP.INI")),
+                 QByteArray("[SPED]\r\nPERFIL=1\r\nATIVIDADE=1\r\nFINALIDADE=0\r\n"));
+    }
+
+    // The eight checks in their order: every input starts wrong, and each
+    // step puts right the one just reported.
+    void validacaoNaOrdemComMensagemEFoco() {
+        Execucoes execucoes;
+        JanelaTeste j(JanelaTeste::Opcoes{
+            .fabrica = FabricaTeste([&](TBlocoGeracao b, bool m, auto&) { execucoes.Registra(b, m); })});
+        auto& f = j.frm();
+        f.edArquivo->clear();
+        f.cbEmpresa->setEditText("");
+        f.deDataInicial->Limpa();
+        for (QCheckBox* ck : f.ckBlocos)
+            if (ck != f.ckBloco(TBlocoGeracao::Bloco9)) ck->setChecked(false);
+        f.rgPerfis->ItemIndex(-1);
+        f.rgAtividade->ItemIndex(-1);
+        f.rgFinalidade->ItemIndex(-1);
+
+        struct Passo {
+            QString mensagem;
+            QWidget* foco;
+            std::function<void()> corrige;
+        };
+        const std::vector<Passo> passos = {
+            {"1 - Informe o Local de Destino e Nome do Arquivo de Geração para continuar!", f.edArquivo,
+             [&] { f.edArquivo->setText(j.Arquivo("sped.txt")); }},
+            {"2 - Informe Empresa de Geração para continuar!", f.cbEmpresa,
+             [&] { f.cbEmpresa->setEditText("1 - EMPRESA DE TESTE"); }},
+            {"2 - Informe o Período de Geração para continuar!", f.deDataInicial,
+             [&] { f.deDataInicial->setDate(QDate(2024, 4, 1)); }},
+            {"A Data Inicial não pode ser maior que a Data Final. Verifique para continuar!", f.deDataInicial,
+             [&] { f.deDataInicial->setDate(QDate(2024, 3, 31)); }},
+            {"3 - Selecione ao menos um bloco (exceto o bloco 9) para continuar!",
+             f.ckBloco(TBlocoGeracao::Bloco0), [&] { f.ckBloco(TBlocoGeracao::BlocoK)->setChecked(true); }},
+            {"3 - Informe o Perfíl de Geração para continuar!", f.rgPerfis,
+             [&] { f.rgPerfis->ItemIndex(2); }},
+            {"3 - Informe o Atividade de Geração para continuar!", f.rgAtividade,
+             [&] { f.rgAtividade->ItemIndex(1); }},
+            {"3 - Informe a Finalidade de Geração para continuar!", f.rgFinalidade,
+             [&] { f.rgFinalidade->ItemIndex(1); }},
+        };
+        j.mensagens.Limpa();
+        for (const Passo& p : passos) {
+            f.meErros->setFocus(); // away from every control of the checks
+            f.Gera();
+            QCOMPARE(j.mensagens.Textos(), QStringList{p.mensagem});
+            QCOMPARE(j.mensagens.lista[0].tipo, app::TTipoMensagem::Informacao);
+            QVERIFY2(TemFoco(&f, p.foco), qPrintable(p.mensagem));
+            QVERIFY(execucoes.blocos.empty());
+            QVERIFY(!QFile::exists(j.Arquivo("sped.txt")));
+            j.mensagens.Limpa();
+            p.corrige();
+        }
+        // Same start and end date, only Blocks K and 9 ticked: the run starts.
+        QCOMPARE(f.deDataInicial->date(), f.deDataFinal->date());
+        f.Gera();
+        QCOMPARE(j.mensagens.Textos(), QStringList{});
+        QCOMPARE(execucoes.blocos.size(), 9u);
+        QVERIFY(QFile::exists(j.Arquivo("sped.txt")));
+    }
+
+    // The blocks run in the order C, D, E, G, H, 1, 0, 9, K, each told
+    // whether its box is ticked.
+    void soKe9MarcadosIniciamAGeracao() {
+        Execucoes execucoes;
+        JanelaTeste j(JanelaTeste::Opcoes{
+            .fabrica = FabricaTeste([&](TBlocoGeracao b, bool m, auto&) { execucoes.Registra(b, m); })});
+        auto& f = j.frm();
+        j.PreencheValidas();
+        for (QCheckBox* ck : f.ckBlocos)
+            ck->setChecked(false);
+        f.ckBloco(TBlocoGeracao::BlocoK)->setChecked(true);
+        f.ckBloco(TBlocoGeracao::Bloco9)->setChecked(true);
+        j.mensagens.Limpa();
+        f.Gera();
+        QCOMPARE(j.mensagens.Textos(), QStringList{});
+        const std::vector<std::pair<TBlocoGeracao, bool>> esperado = {
+            {TBlocoGeracao::BlocoC, false}, {TBlocoGeracao::BlocoD, false}, {TBlocoGeracao::BlocoE, false},
+            {TBlocoGeracao::BlocoG, false}, {TBlocoGeracao::BlocoH, false}, {TBlocoGeracao::Bloco1, false},
+            {TBlocoGeracao::Bloco0, false}, {TBlocoGeracao::Bloco9, true},  {TBlocoGeracao::BlocoK, true}};
+        QVERIFY(execucoes.blocos == esperado);
+        QCOMPARE(f.pbProgresso->maximum(), 2);
+        QCOMPARE(f.pbProgresso->value(), 2);
+    }
+
+    void progressoComTresBlocos() {
+        JanelaTeste j(JanelaTeste::Opcoes{.fabrica = FabricaTeste([](auto, bool, auto&) {})});
+        auto& f = j.frm();
+        j.PreencheValidas();
+        for (QCheckBox* ck : f.ckBlocos)
+            ck->setChecked(false);
+        f.ckBloco(TBlocoGeracao::Bloco0)->setChecked(true);
+        f.ckBloco(TBlocoGeracao::BlocoC)->setChecked(true);
+        f.ckBloco(TBlocoGeracao::Bloco9)->setChecked(true);
+        f.pbProgresso->setRange(0, 50);
+        f.pbProgresso->setValue(17);
+        QList<int> valores;
+        connect(f.pbProgresso, &QProgressBar::valueChanged, this, [&](int v) { valores << v; });
+        f.Gera();
+        QCOMPARE(f.pbProgresso->maximum(), 3);
+        QCOMPARE(valores, (QList<int>{0, 1, 2, 3}));
+        QCOMPARE(f.pbProgresso->value(), 3);
+        // The finished file is shown.
+        QVERIFY(f.meArquivo->QuantidadeLinhas() > 0);
+        QCOMPARE(f.meArquivo->Linha(0).left(6), QString("|0000|"));
+    }
+
+    // While the run goes on, the panels, F1 and the entries that use the
+    // connection are disabled and "Cancelar" is enabled; the window keeps
+    // answering.
+    void duranteAGeracao() {
+        std::binary_semaphore libera(0);
+        std::atomic<bool> dentro{false};
+        JanelaTeste j(JanelaTeste::Opcoes{.fabrica = FabricaTeste([&](TBlocoGeracao b, bool, auto&) {
+                                              if (b != TBlocoGeracao::BlocoD) return;
+                                              dentro = true;
+                                              libera.acquire();
+                                          })});
+        auto& f = j.frm();
+        j.PreencheValidas();
+        j.mensagens.Limpa();
+        f.meErros->setPlainText("erro de antes");
+        struct Estado {
+            bool destino = true, empresa = true, opcoes = true, gerar = true, f1 = true, conexao = true,
+                 cancelar = false, arquivoVazio = false, errosVazio = false;
+            int maximo = -1, valor = -1;
+        } durante;
+        bool observou = false;
+        QTimer::singleShot(0, this, [&] {
+            // Block D has started and the step of Block C has arrived.
+            QVERIFY(QTest::qWaitFor([&] { return dentro.load() && f.pbProgresso->value() == 1; }, 5000));
+            durante.destino = PainelHabilitado(f.pnDestino, true);
+            durante.empresa = PainelHabilitado(f.pnEmpresa, true);
+            durante.opcoes = PainelHabilitado(f.pnOpcoes, true);
+            durante.gerar = f.btGerar->isEnabled();
+            durante.f1 = f.acGerarSped->isEnabled();
+            durante.conexao = f.acConexao->isEnabled();
+            durante.cancelar = f.btCancelar->isEnabled();
+            durante.arquivoVazio = f.meArquivo->QuantidadeLinhas() == 0;
+            durante.errosVazio = f.meErros->toPlainText().isEmpty();
+            durante.maximo = f.pbProgresso->maximum();
+            durante.valor = f.pbProgresso->value();
+            Fotografa(&f, "principal-durante-a-geracao");
+            // A second generate command while the first runs does nothing.
+            f.Gera();
+            f.MostraConexao();
+            observou = true;
+            libera.release();
+        });
+        f.Gera();
+        QVERIFY(observou);
+        QVERIFY(!durante.destino && !durante.empresa && !durante.opcoes && !durante.gerar);
+        QVERIFY(!durante.f1);
+        QVERIFY(!durante.conexao);
+        QVERIFY(durante.cancelar);
+        QVERIFY(durante.arquivoVazio);
+        QVERIFY(durante.errosVazio);
+        QCOMPARE(durante.maximo, 8);
+        QCOMPARE(durante.valor, 1); // Block C done
+        QCOMPARE(j.mensagens.Textos(), QStringList{});
+        // After it everything is back.
+        QVERIFY(PainelHabilitado(f.pnDestino, true));
+        QVERIFY(PainelHabilitado(f.pnEmpresa, true));
+        QVERIFY(PainelHabilitado(f.pnOpcoes, true));
+        QVERIFY(f.acGerarSped->isEnabled());
+        QVERIFY(f.acConexao->isEnabled());
+        QVERIFY(!f.btCancelar->isEnabled());
+        QCOMPARE(f.pbProgresso->value(), 8);
+    }
+
+    // A block that takes long between rows, and a query that keeps the
+    // connection busy for 400 ms without a row: the window still answers
+    // every 100 ms.
+    void janelaRespondeDuranteUmaGeracaoLonga() {
+        JanelaTeste j(JanelaTeste::Opcoes{
+            .fabrica = FabricaTeste([](TBlocoGeracao b, bool, geracao::TContextoGeracao& ctx) {
+                using namespace std::chrono_literals;
+                if (b == TBlocoGeracao::BlocoC) {
+                    for (int linha = 0; linha < 40; ++linha) {
+                        std::this_thread::sleep_for(15ms);
+                        if (ctx.ProcessaMensagens) ctx.ProcessaMensagens();
+                    }
+                } else if (b == TBlocoGeracao::BlocoE) {
+                    std::this_thread::sleep_for(400ms);
+                }
+            })});
+        auto& f = j.frm();
+        j.PreencheValidas();
+        QElapsedTimer relogio;
+        qint64 ultimo = 0, maiorIntervalo = 0;
+        int batidas = 0;
+        QTimer batida;
+        batida.setInterval(10);
+        connect(&batida, &QTimer::timeout, this, [&] {
+            const qint64 agora = relogio.elapsed();
+            maiorIntervalo = std::max(maiorIntervalo, agora - ultimo);
+            ultimo = agora;
+            ++batidas;
+        });
+        j.mensagens.Limpa();
+        relogio.start();
+        batida.start();
+        f.Gera();
+        batida.stop();
+        QVERIFY2(relogio.elapsed() >= 1000, "the run took its time");
+        QVERIFY2(batidas > 20, qPrintable(QString::number(batidas)));
+        QVERIFY2(maiorIntervalo < 100, qPrintable(QString("%1 ms without events").arg(maiorIntervalo)));
+        QCOMPARE(j.mensagens.Textos(), QStringList{});
+    }
+
+    void falhaDaGeracao() {
+        JanelaTeste j(JanelaTeste::Opcoes{.fabrica = FabricaTeste([](TBlocoGeracao b, bool, auto&) {
+                                              if (b == TBlocoGeracao::BlocoE)
+                                                  throw std::runtime_error("Table 'oruz.nota' doesn't exist");
+                                          })});
+        auto& f = j.frm();
+        j.PreencheValidas();
+        GravaArquivo(j.Arquivo("sped.txt"), "arquivo anterior\r\n");
+        bool paineisNaMensagem = false;
+        j.mensagens.aoMostrar = [&](const Mensagem&) {
+            paineisNaMensagem = PainelHabilitado(f.pnDestino, true) && PainelHabilitado(f.pnEmpresa, true) &&
+                                PainelHabilitado(f.pnOpcoes, true);
+        };
+        j.mensagens.Limpa();
+        f.Gera();
+        QCOMPARE(j.mensagens.Textos(), QStringList{"Table 'oruz.nota' doesn't exist"});
+        QCOMPARE(j.mensagens.lista[0].tipo, app::TTipoMensagem::Erro);
+        QVERIFY(paineisNaMensagem);
+        QVERIFY(PainelHabilitado(f.pnOpcoes, true));
+        QCOMPARE(f.meArquivo->QuantidadeLinhas(), 0);
+        QCOMPARE(f.pbProgresso->value(), 2); // Blocks C and D
+        QCOMPARE(LeArquivo(j.Arquivo("sped.txt")), QByteArray("arquivo anterior\r\n"));
+        QCOMPARE(QDir(j.pasta.path()).entryList(QDir::Files), (QStringList{"Conexao.ini", "sped.txt"}));
+
+        // A company text without a code stops the run the same way.
+        j.mensagens.Limpa();
+        f.cbEmpresa->setEditText("EMPRESA SEM CÓDIGO");
+        f.Gera();
+        QCOMPARE(j.mensagens.lista.size(), 1u);
+        QCOMPARE(j.mensagens.lista[0].tipo, app::TTipoMensagem::Erro);
+        QVERIFY(j.mensagens.lista[0].texto.contains("EMPRESA SEM CÓDIGO"));
+        QVERIFY(PainelHabilitado(f.pnOpcoes, true));
+    }
+
+    void cancelar_data() {
+        QTest::addColumn<bool>("comEsc");
+        QTest::newRow("button") << false;
+        QTest::newRow("Esc") << true;
+    }
+    void cancelar() {
+        QFETCH(bool, comEsc);
+        std::atomic<bool> dentro{false};
+        std::atomic<int> linhas{0};
+        JanelaTeste j(JanelaTeste::Opcoes{
+            .fabrica = FabricaTeste([&](TBlocoGeracao b, bool marcado, geracao::TContextoGeracao& ctx) {
+                if (b != TBlocoGeracao::BlocoC || !marcado) return;
+                dentro = true;
+                // Rows for a minute, unless the user stops the run.
+                for (int i = 0; i < 60000; ++i) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    ++linhas;
+                    ctx.ProcessaMensagens();
+                }
+            })});
+        auto& f = j.frm();
+        j.PreencheValidas();
+        GravaArquivo(j.Arquivo("sped.txt"), "arquivo anterior\r\n");
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTimer::singleShot(0, this, [&] {
+            QVERIFY(QTest::qWaitFor([&] { return dentro.load(); }, 5000));
+            if (comEsc)
+                QTest::keyClick(&f, Qt::Key_Escape);
+            else
+                QTest::mouseClick(f.btCancelar, Qt::LeftButton);
+        });
+        QElapsedTimer relogio;
+        relogio.start();
+        j.mensagens.Limpa();
+        f.Gera();
+        QVERIFY(relogio.elapsed() < 5000);
+        QVERIFY(linhas > 0);
+        QCOMPARE(j.mensagens.Textos(), QStringList{"Geração cancelada pelo usuário."});
+        QCOMPARE(j.mensagens.lista[0].tipo, app::TTipoMensagem::Informacao);
+        QCOMPARE(LeArquivo(j.Arquivo("sped.txt")), QByteArray("arquivo anterior\r\n"));
+        QCOMPARE(QDir(j.pasta.path()).entryList(QDir::Files), (QStringList{"Conexao.ini", "sped.txt"}));
+        QVERIFY(PainelHabilitado(f.pnOpcoes, true));
+        QVERIFY(!f.btCancelar->isEnabled());
+        QCOMPARE(f.meArquivo->QuantidadeLinhas(), 0);
+
+        // The next run starts from a clean writer and completes.
+        dentro = false;
+        linhas = 0;
+        f.ckBloco(TBlocoGeracao::BlocoC)->setChecked(false);
+        j.mensagens.Limpa();
+        f.Gera();
+        QCOMPARE(j.mensagens.Textos(), QStringList{});
+        QVERIFY(LeArquivo(j.Arquivo("sped.txt")).startsWith("|0000|"));
+    }
+
+    void fecharDuranteAGeracaoEsperaOFim() {
+        std::atomic<bool> dentro{false};
+        JanelaTeste j(JanelaTeste::Opcoes{
+            .fabrica = FabricaTeste([&](TBlocoGeracao b, bool, geracao::TContextoGeracao& ctx) {
+                if (b != TBlocoGeracao::BlocoC) return;
+                dentro = true;
+                for (;;) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    ctx.ProcessaMensagens();
+                }
+            })});
+        auto& f = j.frm();
+        j.PreencheValidas();
+        bool fechou = true;
+        QTimer::singleShot(0, this, [&] {
+            QVERIFY(QTest::qWaitFor([&] { return dentro.load(); }, 5000));
+            fechou = f.close();
+        });
+        j.mensagens.Limpa();
+        f.Gera();
+        QVERIFY(!fechou);        // deferred...
+        QVERIFY(!f.isVisible()); // ...until the run stopped
+        QCOMPARE(j.mensagens.Textos(), QStringList{});
+        QVERIFY(QFile::exists(j.Arquivo("ERP.INI")));
+        QVERIFY(!QFile::exists(j.Arquivo("sped.txt")));
+    }
+
+    void errosDoEscritorNaLista() {
+        JanelaTeste j(JanelaTeste::Opcoes{
+            .fabrica = FabricaTeste([](TBlocoGeracao b, bool, geracao::TContextoGeracao& ctx) {
+                if (b != TBlocoGeracao::BlocoC) return;
+                // The writer reports through OnError.
+                for (int i = 1; i <= 3; ++i)
+                    ctx.SpedFiscalGeracao->OnError()("(C-C100) erro " + std::to_string(i));
+            })});
+        auto& f = j.frm();
+        j.PreencheValidas();
+        f.Gera();
+        const QStringList linhas = f.meErros->toPlainText().split('\n');
+        QCOMPARE(linhas.mid(0, 3), (QStringList{"(C-C100) erro 1", "(C-C100) erro 2", "(C-C100) erro 3"}));
+        // The rest are the writer's own checks of the empty registers.
+        QVERIFY(!linhas.mid(3).contains("(C-C100) erro 1"));
+        // A new run empties the list first.
+        const int antes = static_cast<int>(linhas.size());
+        f.Gera();
+        QCOMPARE(static_cast<int>(f.meErros->toPlainText().split('\n').size()), antes);
+    }
+
+    // A run with a hundred thousand messages: the list fills in batches and
+    // the window keeps answering.
+    void muitosErros() {
+        const int quantidade = 100000;
+        JanelaTeste j(JanelaTeste::Opcoes{
+            .fabrica = FabricaTeste([&](TBlocoGeracao b, bool, geracao::TContextoGeracao& ctx) {
+                if (b != TBlocoGeracao::BlocoC) return;
+                for (int i = 1; i <= quantidade; ++i)
+                    ctx.SpedFiscalGeracao->OnError()("(C-C170) O valor do item " + std::to_string(i) +
+                                                     " não confere!");
+            })});
+        auto& f = j.frm();
+        j.PreencheValidas();
+        QElapsedTimer relogio;
+        qint64 ultimo = 0, maiorIntervalo = 0;
+        QTimer batida;
+        batida.setInterval(10);
+        connect(&batida, &QTimer::timeout, this, [&] {
+            const qint64 agora = relogio.elapsed();
+            maiorIntervalo = std::max(maiorIntervalo, agora - ultimo);
+            ultimo = agora;
+        });
+        relogio.start();
+        batida.start();
+        f.Gera();
+        batida.stop();
+        QVERIFY2(maiorIntervalo < 100, qPrintable(QString("%1 ms without events").arg(maiorIntervalo)));
+        const QStringList linhas = f.meErros->toPlainText().split('\n');
+        QVERIFY(linhas.size() > quantidade);
+        QCOMPARE(linhas[0], QString("(C-C170) O valor do item 1 não confere!"));
+        QCOMPARE(linhas[quantidade - 1], QString("(C-C170) O valor do item %1 não confere!").arg(quantidade));
+        QVERIFY(!linhas[quantidade].startsWith("(C-C170)"));
+    }
+
+    void cliquesNosBlocosGe9() {
+        JanelaTeste j;
+        auto& f = j.frm();
+        j.mensagens.Limpa();
+        QCheckBox* g = f.ckBloco(TBlocoGeracao::BlocoG);
+        QCheckBox* nove = f.ckBloco(TBlocoGeracao::Bloco9);
+        QTest::mouseClick(g, Qt::LeftButton, {}, g->rect().center());
+        QVERIFY(!g->isChecked());
+        QCOMPARE(j.mensagens.Textos(), QStringList{MensagemG});
+        j.mensagens.Limpa();
+        QTest::mouseClick(nove, Qt::LeftButton, {}, nove->rect().center());
+        QVERIFY(nove->isChecked());
+        QCOMPARE(j.mensagens.Textos(), QStringList{Mensagem9});
+        QCOMPARE(j.mensagens.lista[0].tipo, app::TTipoMensagem::Informacao);
+        // The other boxes tick and untick freely.
+        j.mensagens.Limpa();
+        QCheckBox* c = f.ckBloco(TBlocoGeracao::BlocoC);
+        QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center());
+        QVERIFY(!c->isChecked());
+        QCOMPARE(j.mensagens.Textos(), QStringList{});
+    }
+
+    void empresasNoCombo() {
+        JanelaTeste j;
+        auto& f = j.frm();
+        f.CarregaComboEmpresas({{7, "Única", "7 - ÚNICA", ""}});
+        QCOMPARE(f.cbEmpresa->count(), 1);
+        QCOMPARE(f.cbEmpresa->currentIndex(), 0);
+        QCOMPARE(f.cbEmpresa->currentText(), QString("7 - ÚNICA"));
+        f.CarregaComboEmpresas({{1, "A", "1 - A", ""}, {2, "B", "2 - B", ""}});
+        QCOMPARE(f.cbEmpresa->count(), 2);
+        QCOMPARE(f.cbEmpresa->currentIndex(), -1);
+        QCOMPARE(f.cbEmpresa->currentText(), QString());
+        QCOMPARE(f.cbEmpresa->itemText(1), QString("2 - B"));
+    }
+
+    void abrirProgramaSped() {
+        JanelaTeste j;
+        auto& f = j.frm();
+        f.CarregaComboEmpresas({{1, "A", "1 - A", "C:\\SPED\\A\\SpedEFD.exe"},
+                                {2, "B", "2 - B", ""},
+                                {3, "C", "3 - C", "/opt/sped/c/SpedEFD"}});
+        struct Caso {
+            QString combo;
+            bool sucesso;
+            QStringList abertos;
+            std::optional<Mensagem> mensagem;
+        };
+        const Caso casos[] = {
+            {"",
+             true,
+             {},
+             Mensagem{app::TTipoMensagem::Informacao,
+                      "Selecione primeiro uma emrpesa para carregar o caminho de instalação do SPED Fiscal"}},
+            {"2 - B",
+             true,
+             {},
+             Mensagem{
+                 app::TTipoMensagem::Informacao,
+                 "Caminho de instalação do SPED Fiscal não informado nos parâmetros do Sped. Verifique!"}},
+            {"9 - NÃO CADASTRADA",
+             true,
+             {},
+             Mensagem{
+                 app::TTipoMensagem::Informacao,
+                 "Caminho de instalação do SPED Fiscal não informado nos parâmetros do Sped. Verifique!"}},
+            {"1 - A", true, {"C:\\SPED\\A\\SpedEFD.exe"}, std::nullopt},
+            {"3 - C", true, {"/opt/sped/c/SpedEFD"}, std::nullopt},
+            {"3 - C",
+             false,
+             {"/opt/sped/c/SpedEFD"},
+             Mensagem{app::TTipoMensagem::Erro, "Não foi possível abrir o Aplicativo!"}},
+        };
+        for (const Caso& c : casos) {
+            j.mensagens.Limpa();
+            j.abertos.clear();
+            j.abreComSucesso = c.sucesso;
+            f.cbEmpresa->setEditText(c.combo);
+            f.AbreProgramaSped();
+            QCOMPARE(j.abertos, c.abertos);
+            if (c.mensagem) {
+                QCOMPARE(j.mensagens.lista.size(), 1u);
+                QCOMPARE(j.mensagens.lista[0].texto, c.mensagem->texto);
+                QCOMPARE(j.mensagens.lista[0].tipo, c.mensagem->tipo);
+            } else {
+                QCOMPARE(j.mensagens.Textos(), QStringList{});
+            }
+        }
+        // A text without a code: the conversion error, nothing launched.
+        j.mensagens.Limpa();
+        j.abertos.clear();
+        f.cbEmpresa->setEditText("EMPRESA A");
+        f.AbreProgramaSped();
+        QCOMPARE(j.abertos, QStringList{});
+        QCOMPARE(j.mensagens.lista.size(), 1u);
+        QCOMPARE(j.mensagens.lista[0].tipo, app::TTipoMensagem::Erro);
+    }
+
+    void dialogoDoArquivo() {
+        JanelaTeste j;
+        auto& f = j.frm();
+        f.edArquivo->setText("/tmp/antes.txt");
+        j.proximoArquivo = QString();
+        QTest::mouseClick(f.btArquivo, Qt::LeftButton);
+        QCOMPARE(j.atualNoDialogo, QString("/tmp/antes.txt"));
+        QCOMPARE(f.edArquivo->text(), QString("/tmp/antes.txt")); // cancelled
+        j.proximoArquivo = j.Arquivo("escolhido.txt");
+        QTest::mouseClick(f.btArquivo, Qt::LeftButton);
+        QCOMPARE(f.edArquivo->text(), QDir::toNativeSeparators(j.Arquivo("escolhido.txt")));
+    }
+
+    void habilitaPainelDeixaRotulosPaineisETags() {
+        QWidget pai;
+        auto* painel = new app::TPainel("P", &pai);
+        auto* edit = new QLineEdit(painel);
+        auto* rotulo = new QLabel("r", painel);
+        auto* interno = new app::TPainel("interno", painel);
+        auto* marcado = new QPushButton("tag", painel);
+        marcado->setProperty("tag", 1);
+        app::HabilitaPainel(painel, false);
+        QVERIFY(!edit->isEnabled());
+        QVERIFY(rotulo->isEnabled());
+        QVERIFY(interno->isEnabled());
+        QVERIFY(marcado->isEnabled());
+        QVERIFY(painel->isEnabled());
+        app::HabilitaPainel(painel, true);
+        QVERIFY(edit->isEnabled());
+    }
+
+    void dataVazia() {
+        app::TDataEdit d;
+        QVERIFY(d.Vazia());
+        QVERIFY(d.Data().vazia());
+        d.Data(efd::Data(2024, 2, 29));
+        QCOMPARE(d.date(), QDate(2024, 2, 29));
+        QCOMPARE(d.Data(), efd::Data(2024, 2, 29));
+        d.selectAll();
+        QTest::keyClick(&d, Qt::Key_Delete);
+        QVERIFY(d.Vazia());
+        QCOMPARE(d.text().trimmed(), QString());
+    }
+
+    void capturaInicial() {
+        JanelaTeste j;
+        Fotografa(&j.frm(), "principal-inicio");
+        JanelaTeste sem(JanelaTeste::Opcoes{.conexao = std::nullopt});
+        Fotografa(&sem.frm(), "principal-sem-conexao");
+    }
+};
+
+std::unique_ptr<QObject> CriaTesteJanelaPrincipal() {
+    return std::make_unique<TesteJanelaPrincipal>();
+}
+
+#include "JanelaPrincipalTest.moc"
