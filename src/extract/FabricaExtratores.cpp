@@ -1,25 +1,27 @@
 #include "extract/FabricaExtratores.h"
 
 #include "extract/TSpedFiscalBloco0.h"
+#include "extract/TSpedFiscalBlocoD.h"
 #include "extract/TSpedFiscalBlocoE.h"
 
 namespace extracao {
 
 std::unique_ptr<geracao::TExtrator> CriaExtrator(geracao::TBlocoGeracao bloco,
                                                  geracao::TContextoGeracao& contexto) {
-    (void)contexto;
+    using geracao::TBlocoGeracao;
     switch (bloco) {
-    case geracao::TBlocoGeracao::BlocoE:
-        return std::make_unique<TSpedFiscalBlocoE>(contexto);
-    case geracao::TBlocoGeracao::Bloco0:
+    case TBlocoGeracao::Bloco0:
         return std::make_unique<TSpedFiscalBloco0>(contexto);
-    case geracao::TBlocoGeracao::BlocoC:
-    case geracao::TBlocoGeracao::BlocoD:
-    case geracao::TBlocoGeracao::BlocoG:
-    case geracao::TBlocoGeracao::BlocoH:
-    case geracao::TBlocoGeracao::Bloco1:
-    case geracao::TBlocoGeracao::Bloco9:
-    case geracao::TBlocoGeracao::BlocoK:
+    case TBlocoGeracao::BlocoD:
+        return std::make_unique<TSpedFiscalBlocoD>(contexto);
+    case TBlocoGeracao::BlocoE:
+        return std::make_unique<TSpedFiscalBlocoE>(contexto);
+    case TBlocoGeracao::BlocoC:
+    case TBlocoGeracao::BlocoG:
+    case TBlocoGeracao::BlocoH:
+    case TBlocoGeracao::Bloco1:
+    case TBlocoGeracao::Bloco9:
+    case TBlocoGeracao::BlocoK:
         break;
     }
     return nullptr;
