@@ -1,6 +1,7 @@
 #include "extract/FabricaExtratores.h"
 
 #include "extract/TSpedFiscalBloco0.h"
+#include "extract/TSpedFiscalBlocoC.h"
 #include "extract/TSpedFiscalBlocoE.h"
 
 namespace extracao {
@@ -14,6 +15,7 @@ std::unique_ptr<geracao::TExtrator> CriaExtrator(geracao::TBlocoGeracao bloco,
     case geracao::TBlocoGeracao::Bloco0:
         return std::make_unique<TSpedFiscalBloco0>(contexto);
     case geracao::TBlocoGeracao::BlocoC:
+        return std::make_unique<TSpedFiscalBlocoC>(contexto);
     case geracao::TBlocoGeracao::BlocoD:
     case geracao::TBlocoGeracao::BlocoG:
     case geracao::TBlocoGeracao::BlocoH:
