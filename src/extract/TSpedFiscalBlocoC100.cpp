@@ -1,11 +1,11 @@
 // TSpedFiscalBlocoC: the invoice group, C100 with its children C110 to C195.
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "db/Consulta.h"
 #include "efd/TSPEDFiscal.h"
 #include "efd/bloco_C/TBloco_C.h"
+#include "extract/ConsultaFilha.h"
 #include "extract/TSpedFiscalBlocoC.h"
 #include "generation/Funcoes.h"
 
@@ -129,30 +129,9 @@ efd::TIndFrt IndFrt(std::int64_t codigo) {
     }
 }
 
-// Cancelled (02), cancelled late (03), denied (04) and disabled number (05):
-// the document carries no participant, no amounts and no child register.
-bool SituacaoSemMovimento(efd::TCodSit situacao) {
-    return situacao == efd::sdCancelado || situacao == efd::sdCanceladoExtemp ||
-           situacao == efd::sdDoctoDenegado || situacao == efd::sdDoctoNumInutilizada;
-}
-
 int Inteiro(const db::Consulta& q, db::Coluna c) {
     return static_cast<int>(q.inteiro(c));
 }
-
-// A child query prepared once and executed for every parent row. The columns
-// of its result are found on the first execution: the statement, and so the
-// shape of its result, stay the same.
-template <class TColunas> struct TConsultaFilha {
-    TConsultaFilha(db::Conexao& conexao, std::string_view sql) : q(conexao, sql) {}
-    const TColunas& abre() {
-        q.abre();
-        if (!colunas) colunas.emplace(q);
-        return *colunas;
-    }
-    db::Consulta q;
-    std::optional<TColunas> colunas;
-};
 
 struct TColunasC110 {
     explicit TColunasC110(const db::Consulta& q)
