@@ -11,6 +11,7 @@
 #include "db/Conexao.h"
 #include "db/ConfiguracaoConexao.h"
 #include "efd/TSPEDFiscal.h"
+#include "efd/TVerificadorEFD.h"
 #include "extract/FabricaExtratores.h"
 #include "generation/Empresas.h"
 #include "generation/Funcoes.h"
@@ -294,11 +295,20 @@ int Gera(const std::vector<std::string>& args, TAmbiente& amb) {
         try {
             geracao.Executa(daEmpresa, eventos);
             if (amb.mostraProgresso) amb.err << '\n';
+            // What the authorities' validation program would reject, after the
+            // writer's own messages.
+            const std::vector<efd::TAchado> achados = efd::VerificaArquivo(daEmpresa.NomeArquivo);
+            for (const efd::TAchado& a : achados)
+                amb.out << prefixo << a.Texto() << '\n';
             amb.err << prefixo << "Arquivo gerado: " << daEmpresa.NomeArquivo;
             if (erros > 0)
                 amb.err << " (" << erros << (erros == 1 ? " erro listado" : " erros listados") << ')';
+            if (!achados.empty())
+                amb.err << " (" << achados.size()
+                        << (achados.size() == 1 ? " problema encontrado" : " problemas encontrados")
+                        << " na verificação)";
             amb.err << '\n';
-            saida = erros > 0 ? SaidaComErros : SaidaOk;
+            saida = erros > 0 || !achados.empty() ? SaidaComErros : SaidaOk;
         } catch (const std::exception& ex) {
             if (amb.mostraProgresso) amb.err << '\n';
             amb.err << prefixo << "Arquivo não gerado: " << ex.what() << '\n';
@@ -336,6 +346,27 @@ int Configura(const std::vector<std::string>& args, TAmbiente& amb) {
     return SaidaOk;
 }
 
+// check FILE: the findings on stdout, one a line.
+int Verifica(const std::vector<std::string>& args, TAmbiente& amb) {
+    if (args.size() != 2) throw ErroUso("Informe um arquivo: spedfiscal check ARQUIVO");
+    std::vector<efd::TAchado> achados;
+    try {
+        achados = efd::VerificaArquivo(args[1]);
+    } catch (const efd::EVerificacaoArquivo& e) {
+        amb.err << e.what() << '\n';
+        return SaidaNadaGravado;
+    }
+    for (const auto& a : achados)
+        amb.out << a.Texto() << '\n';
+    if (achados.empty()) {
+        amb.err << "Nenhum problema encontrado em " << args[1] << ".\n";
+        return SaidaOk;
+    }
+    amb.err << achados.size() << (achados.size() == 1 ? " problema encontrado" : " problemas encontrados")
+            << " em " << args[1] << ".\n";
+    return SaidaComErros;
+}
+
 } // namespace
 
 std::string Ajuda() {
@@ -349,6 +380,7 @@ Uso:
   spedfiscal companies [conexão]
   spedfiscal config -o Conexao.ini --host H --port P --database D --user U
                     [--password-stdin]
+  spedfiscal check ARQUIVO
   spedfiscal --help
 
 generate
@@ -362,6 +394,13 @@ generate
 Conexão: --config Conexao.ini (padrão: Conexao.ini na pasta atual), ou
   --host, --port, --database e --user com a senha na variável de ambiente
   SPEDFISCAL_PASSWORD ou digitada no terminal (nunca como argumento).
+
+check
+  confere um arquivo da EFD ICMS/IPI como o programa validador: formato das
+  linhas, hierarquia e ordem dos registros, campos do leiaute e do período,
+  contagens dos blocos, referências ao bloco 0 e as principais regras do Guia
+  Prático. Lista um problema por linha na saída padrão; saída 0 sem problemas,
+  1 com problemas (avisos inclusive), 2 se o arquivo não pôde ser lido.
 
 Saída: 0 arquivo gerado; 1 arquivo gerado com erros listados (um por linha na
 saída padrão); 2 nada gerado (entrada inválida, erro de conexão, de banco ou de
@@ -383,6 +422,7 @@ int Executa(const std::vector<std::string>& args, TAmbiente& amb) {
         if (args[0] == "generate") return Gera(args, amb);
         if (args[0] == "companies") return ListaEmpresas(args, amb);
         if (args[0] == "config") return Configura(args, amb);
+        if (args[0] == "check") return Verifica(args, amb);
         amb.err << "Comando desconhecido: " << args[0] << " (veja spedfiscal --help)\n";
     } catch (const ErroUso& e) {
         amb.err << e.what() << '\n';

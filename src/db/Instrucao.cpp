@@ -5,6 +5,7 @@
 #include "db/TextoSql.h"
 
 #include <mysql.h>
+#include <unordered_map>
 
 #include <algorithm>
 #include <cstring>
@@ -57,8 +58,26 @@ struct Instrucao::Detalhe {
     std::unique_ptr<MYSQL_STMT, FechaStmt> stmt;
     std::uint64_t geracao = 0; // of the connection when prepared
     std::vector<MYSQL_BIND> binds;
+    // Names to their index, for statements with many parameters (the chunked
+    // code lists bind hundreds): a look-up per binding instead of a scan.
+    std::unordered_map<std::string, std::size_t> indice;
+
+    void indexaNomes() {
+        indice.clear();
+        if (traduzido.nomes.size() <= 16) return;
+        for (std::size_t i = 0; i < traduzido.nomes.size(); ++i)
+            indice.emplace(traduzido.nomes[i], i);
+    }
 
     Valor& valor(std::string_view nome) {
+        if (!indice.empty()) {
+            std::string minusculo(nome);
+            for (char& c : minusculo)
+                if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            const auto it = indice.find(minusculo);
+            if (it != indice.end()) return valores[it->second];
+            throw ErroBanco("Parâmetro desconhecido :" + std::string(nome) + " na instrução SQL.");
+        }
         for (std::size_t i = 0; i < traduzido.nomes.size(); ++i) {
             const std::string& n = traduzido.nomes[i];
             if (n.size() == nome.size() && std::equal(n.begin(), n.end(), nome.begin(), [](char a, char b) {
@@ -87,6 +106,7 @@ void Instrucao::defineSql(std::string_view sql) {
     m_d->sql = std::string(sql);
     m_d->valores.assign(traduzido.nomes.size(), Valor{});
     m_d->traduzido = std::move(traduzido);
+    m_d->indexaNomes();
 }
 
 const std::string& Instrucao::sql() const {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace efd {
 
@@ -19,5 +20,10 @@ class ETXTClassErro : public std::runtime_error {
 public:
     explicit ETXTClassErro(const std::string& msg) : std::runtime_error(msg) {}
 };
+
+// Raises the structural error of a child register created without its
+// parent: "O registro C170 deve ser filho do registro C100, e não existe
+// nenhum C100 pai!".
+[[noreturn]] void ErroSemPai(std::string_view filho, std::string_view pai);
 
 } // namespace efd

@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <deque>
+#include <string_view>
+
+#include "efd/Excecoes.h"
 #include <memory>
 
 namespace efd {
@@ -37,5 +40,28 @@ public:
 private:
     std::unique_ptr<std::deque<T>> m_itens;
 };
+
+// The last register of a list, or null when it is empty.
+template <typename T> T* Ultimo(TRegistroList<T>& lista) {
+    return lista.Vazia() ? nullptr : &lista.Ultimo();
+}
+
+// The last register of the parent's list, or null without a parent.
+template <typename P, typename T> T* UltimoFilho(P* pai, TRegistroList<T> P::*lista) {
+    return pai ? Ultimo(pai->*lista) : nullptr;
+}
+
+// The parent a new child goes under; without one, the structural error.
+template <typename T> T& Pai(T* pai, std::string_view filho, std::string_view codigoPai) {
+    if (!pai) ErroSemPai(filho, codigoPai);
+    return *pai;
+}
+
+// True when the text holds nothing but blanks.
+inline bool SoBrancos(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) > 0x20) return false;
+    return true;
+}
 
 } // namespace efd

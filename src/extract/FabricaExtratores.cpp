@@ -1,28 +1,39 @@
 #include "extract/FabricaExtratores.h"
 
 #include "extract/TSpedFiscalBloco0.h"
+#include "extract/TSpedFiscalBloco1.h"
+#include "extract/TSpedFiscalBloco9.h"
 #include "extract/TSpedFiscalBlocoC.h"
+#include "extract/TSpedFiscalBlocoD.h"
 #include "extract/TSpedFiscalBlocoE.h"
+#include "extract/TSpedFiscalBlocoG.h"
+#include "extract/TSpedFiscalBlocoH.h"
+#include "extract/TSpedFiscalBlocoK.h"
 
 namespace extracao {
 
 std::unique_ptr<geracao::TExtrator> CriaExtrator(geracao::TBlocoGeracao bloco,
                                                  geracao::TContextoGeracao& contexto) {
-    (void)contexto;
+    using geracao::TBlocoGeracao;
     switch (bloco) {
-    case geracao::TBlocoGeracao::BlocoE:
-        return std::make_unique<TSpedFiscalBlocoE>(contexto);
-    case geracao::TBlocoGeracao::Bloco0:
+    case TBlocoGeracao::Bloco0:
         return std::make_unique<TSpedFiscalBloco0>(contexto);
-    case geracao::TBlocoGeracao::BlocoC:
+    case TBlocoGeracao::BlocoC:
         return std::make_unique<TSpedFiscalBlocoC>(contexto);
-    case geracao::TBlocoGeracao::BlocoD:
-    case geracao::TBlocoGeracao::BlocoG:
-    case geracao::TBlocoGeracao::BlocoH:
-    case geracao::TBlocoGeracao::Bloco1:
-    case geracao::TBlocoGeracao::Bloco9:
-    case geracao::TBlocoGeracao::BlocoK:
-        break;
+    case TBlocoGeracao::BlocoD:
+        return std::make_unique<TSpedFiscalBlocoD>(contexto);
+    case TBlocoGeracao::BlocoE:
+        return std::make_unique<TSpedFiscalBlocoE>(contexto);
+    case TBlocoGeracao::BlocoG:
+        return std::make_unique<TSpedFiscalBlocoG>(contexto);
+    case TBlocoGeracao::BlocoH:
+        return std::make_unique<TSpedFiscalBlocoH>(contexto);
+    case TBlocoGeracao::Bloco1:
+        return std::make_unique<TSpedFiscalBloco1>(contexto);
+    case TBlocoGeracao::Bloco9:
+        return std::make_unique<TSpedFiscalBloco9>(contexto);
+    case TBlocoGeracao::BlocoK:
+        return std::make_unique<TSpedFiscalBlocoK>(contexto);
     }
     return nullptr;
 }

@@ -16,12 +16,14 @@ namespace geracao {
 enum class TBlocoGeracao { Bloco0, BlocoC, BlocoD, BlocoE, BlocoG, BlocoH, Bloco1, Bloco9, BlocoK };
 inline constexpr int QuantidadeBlocos = 9;
 
-// The order the extractors run in: Block 0 after the document blocks, whose
-// codes it describes; Block K last.
+// The order the extractors run in: Block 0 after every block that names
+// participants, units and items (Block K's stock positions included, whose
+// items need their 0200 even without a document in the month), so that it
+// describes their codes; Block 9 last.
 inline constexpr std::array<TBlocoGeracao, QuantidadeBlocos> OrdemExecucao = {
     TBlocoGeracao::BlocoC, TBlocoGeracao::BlocoD, TBlocoGeracao::BlocoE,
     TBlocoGeracao::BlocoG, TBlocoGeracao::BlocoH, TBlocoGeracao::Bloco1,
-    TBlocoGeracao::Bloco0, TBlocoGeracao::Bloco9, TBlocoGeracao::BlocoK};
+    TBlocoGeracao::BlocoK, TBlocoGeracao::Bloco0, TBlocoGeracao::Bloco9};
 
 // What the user chose: the window's fields or the command line's options.
 struct TEntradasGeracao {

@@ -70,6 +70,22 @@ TEST_F(Consulta, ParametroDesconhecidoOuSemValor) {
     EXPECT_TRUE(q.nulo("b"));
 }
 
+// Statements with many parameters (the chunked code lists) find each name
+// through an index: every name, in any case, takes its own value.
+TEST_F(Consulta, MuitosParametrosPorNome) {
+    std::string sql = "SELECT 0";
+    for (int i = 0; i < 40; ++i)
+        sql += " + :p" + std::to_string(i);
+    sql += " AS soma";
+    db::Consulta q(conexao, sql);
+    for (int i = 0; i < 40; ++i)
+        q.paramInteiro((i % 2 ? "P" : "p") + std::to_string(i), i);
+    q.abre();
+    ASSERT_TRUE(q.proximo());
+    EXPECT_EQ(q.inteiro("soma"), 780);
+    EXPECT_THROW(q.paramInteiro("p40", 1), db::ErroBanco);
+}
+
 TEST_F(Consulta, NuloLidoComoZeroTextoVazioOuSemData) {
     db::Consulta q(conexao,
                    "SELECT CAST(NULL AS SIGNED) AS i, CAST(NULL AS DECIMAL(15,4)) AS m, CAST(NULL AS "

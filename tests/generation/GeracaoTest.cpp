@@ -159,7 +159,7 @@ TEST_F(PastaTemporaria, ExtractorsRunInOrderWithTheirCheckBoxes) {
     using B = TBlocoGeracao;
     const std::vector<std::pair<B, bool>> esperado = {
         {B::BlocoC, true}, {B::BlocoD, false}, {B::BlocoE, true}, {B::BlocoG, true}, {B::BlocoH, true},
-        {B::Bloco1, true}, {B::Bloco0, true},  {B::Bloco9, true}, {B::BlocoK, true}};
+        {B::Bloco1, true}, {B::BlocoK, true},  {B::Bloco0, true}, {B::Bloco9, true}};
     EXPECT_EQ(chamadas, esperado);
 }
 

@@ -12,11 +12,6 @@ const Data Desde2015{2015, 1, 1};
 const Data Desde2017{2017, 1, 1};
 const Data Desde2020{2020, 1, 1};
 
-std::string FilhoSemPai(std::string_view filho, std::string_view pai) {
-    return "O registro " + std::string(filho) + " deve ser filho do registro " + std::string(pai) +
-           ", e não existe nenhum " + std::string(pai) + " pai!";
-}
-
 } // namespace
 
 bool TRegistro0150List::LocalizaRegistro(std::string_view valor) const {
@@ -54,32 +49,32 @@ void TBloco_0::LimpaRegistros() {
 }
 
 TRegistro0175& TBloco_0::Registro0175New() {
-    if (m_0001->Registro0150.Vazia()) throw ESPEDFiscalException(FilhoSemPai("0175", "0150"));
+    if (m_0001->Registro0150.Vazia()) ErroSemPai("0175", "0150");
     return m_0001->Registro0150.Ultimo().Registro0175.New();
 }
 
 TRegistro0205& TBloco_0::Registro0205New() {
-    if (m_0001->Registro0200.Vazia()) throw ESPEDFiscalException(FilhoSemPai("0205", "0200"));
+    if (m_0001->Registro0200.Vazia()) ErroSemPai("0205", "0200");
     return m_0001->Registro0200.Ultimo().Registro0205.New();
 }
 
 TRegistro0206& TBloco_0::Registro0206New() {
-    if (m_0001->Registro0200.Vazia()) throw ESPEDFiscalException(FilhoSemPai("0206", "0200"));
+    if (m_0001->Registro0200.Vazia()) ErroSemPai("0206", "0200");
     return m_0001->Registro0200.Ultimo().Registro0206.New();
 }
 
 TRegistro0210& TBloco_0::Registro0210New() {
-    if (m_0001->Registro0200.Vazia()) throw ESPEDFiscalException(FilhoSemPai("0210", "0200"));
+    if (m_0001->Registro0200.Vazia()) ErroSemPai("0210", "0200");
     return m_0001->Registro0200.Ultimo().Registro0210.New();
 }
 
 TRegistro0220& TBloco_0::Registro0220New() {
-    if (m_0001->Registro0200.Vazia()) throw ESPEDFiscalException(FilhoSemPai("0220", "0200"));
+    if (m_0001->Registro0200.Vazia()) ErroSemPai("0220", "0200");
     return m_0001->Registro0200.Ultimo().Registro0220.New();
 }
 
 TRegistro0305& TBloco_0::Registro0305New() {
-    if (m_0001->Registro0300.Vazia()) throw ESPEDFiscalException(FilhoSemPai("0305", "0300"));
+    if (m_0001->Registro0300.Vazia()) ErroSemPai("0305", "0300");
     return m_0001->Registro0300.Ultimo().Registro0305;
 }
 

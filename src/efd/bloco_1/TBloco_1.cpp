@@ -6,39 +6,12 @@ namespace efd {
 
 namespace {
 
-template <typename T> T* Ultimo(TRegistroList<T>& lista) {
-    return lista.Vazia() ? nullptr : &lista.Ultimo();
-}
-
-template <typename T> T& Pai(T* pai, const char* filho, const char* codigoPai) {
-    if (!pai)
-        throw ESPEDFiscalException(
-            TTXTClass::Formata("O registro %s deve ser filho do registro %s, e não existe "
-                               "nenhum %s pai!",
-                               {filho, codigoPai, codigoPai}));
-    return *pai;
-}
-
-// The last child of the last parent, or null.
-template <typename P, typename T> T* UltimoFilho(P* pai, TRegistroList<T> P::*lista) {
-    return pai ? Ultimo(pai->*lista) : nullptr;
-}
-
-bool SoBrancos(std::string_view s) {
-    for (char c : s)
-        if (static_cast<unsigned char>(c) > 0x20) return false;
-    return true;
-}
-
 // An indicator of 1010 is a required "S"/"N": when the extractor left it
 // empty it says whether the file carries the register it announces.
 std::string_view Indicador(const std::string& valor, bool temRegistro) {
     if (!SoBrancos(valor)) return valor;
     return temRegistro ? "S" : "N";
 }
-
-// Card sales: 1600 up to 31/12/2021, 1601 from 01/01/2022.
-const Data InicioRegistro1601{2022, 1, 1};
 
 } // namespace
 

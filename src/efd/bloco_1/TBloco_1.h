@@ -8,6 +8,9 @@
 
 namespace efd {
 
+// Card sales: 1600 for periods up to 31/12/2021, 1601 from 01/01/2022.
+inline const Data InicioRegistro1601{2022, 1, 1};
+
 // Block 1: other information.
 class TBloco_1 : public TSPED {
 public:

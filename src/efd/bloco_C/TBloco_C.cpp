@@ -8,11 +8,6 @@ namespace efd {
 
 namespace {
 
-[[noreturn]] void SemPai(std::string_view registro, std::string_view pai) {
-    throw ESPEDFiscalException("O registro " + std::string(registro) + " deve ser filho do registro " +
-                               std::string(pai) + ", e não existe nenhum " + std::string(pai) + " pai!");
-}
-
 [[noreturn]] void SemAvo(std::string_view registro, std::string_view pai, std::string_view avo) {
     throw ESPEDFiscalException("O registro " + std::string(registro) + " deve ser filho de um registro " +
                                std::string(pai) + " filho de um registro " + std::string(avo) +
@@ -63,65 +58,65 @@ void TBloco_C::ZeraContadores() {
 // --- parents --------------------------------------------------------------------
 
 TRegistroC100& TBloco_C::UltimoC100(std::string_view registro) {
-    if (m_C001->RegistroC100.Vazia()) SemPai(registro, "C100");
+    if (m_C001->RegistroC100.Vazia()) ErroSemPai(registro, "C100");
     return m_C001->RegistroC100.Ultimo();
 }
 
 TRegistroC110& TBloco_C::UltimoC110(std::string_view registro) {
     if (m_C001->RegistroC100.Vazia()) SemAvo(registro, "C110", "C100");
     TRegistroC100& c100 = m_C001->RegistroC100.Ultimo();
-    if (c100.RegistroC110.Vazia()) SemPai(registro, "C110");
+    if (c100.RegistroC110.Vazia()) ErroSemPai(registro, "C110");
     return c100.RegistroC110.Ultimo();
 }
 
 TRegistroC140& TBloco_C::UltimoC140(std::string_view registro) {
     if (m_C001->RegistroC100.Vazia()) SemAvo(registro, "C140", "C100");
     TRegistroC100& c100 = m_C001->RegistroC100.Ultimo();
-    if (c100.RegistroC140.Vazia()) SemPai(registro, "C140");
+    if (c100.RegistroC140.Vazia()) ErroSemPai(registro, "C140");
     return c100.RegistroC140.Ultimo();
 }
 
 TRegistroC170& TBloco_C::UltimoC170(std::string_view registro) {
     if (m_C001->RegistroC100.Vazia()) SemAvo(registro, "C170", "C100");
     TRegistroC100& c100 = m_C001->RegistroC100.Ultimo();
-    if (c100.RegistroC170.Vazia()) SemPai(registro, "C170");
+    if (c100.RegistroC170.Vazia()) ErroSemPai(registro, "C170");
     return c100.RegistroC170.Ultimo();
 }
 
 TRegistroC190& TBloco_C::UltimoC190(std::string_view registro) {
     if (m_C001->RegistroC100.Vazia()) SemAvo(registro, "C190", "C100");
     TRegistroC100& c100 = m_C001->RegistroC100.Ultimo();
-    if (c100.RegistroC190.Vazia()) SemPai(registro, "C190");
+    if (c100.RegistroC190.Vazia()) ErroSemPai(registro, "C190");
     return c100.RegistroC190.Ultimo();
 }
 
 TRegistroC195& TBloco_C::UltimoC195(std::string_view registro) {
     if (m_C001->RegistroC100.Vazia()) SemAvo(registro, "C195", "C100");
     TRegistroC100& c100 = m_C001->RegistroC100.Ultimo();
-    if (c100.RegistroC195.Vazia()) SemPai(registro, "C195");
+    if (c100.RegistroC195.Vazia()) ErroSemPai(registro, "C195");
     return c100.RegistroC195.Ultimo();
 }
 
 TRegistroC350& TBloco_C::UltimoC350(std::string_view registro) {
-    if (m_C001->RegistroC350.Vazia()) SemPai(registro, "C350");
+    if (m_C001->RegistroC350.Vazia()) ErroSemPai(registro, "C350");
     return m_C001->RegistroC350.Ultimo();
 }
 
 TRegistroC405& TBloco_C::UltimoC405(std::string_view registro) {
     if (m_C001->RegistroC400.Vazia()) SemAvo(registro, "C405", "C400");
     TRegistroC400& c400 = m_C001->RegistroC400.Ultimo();
-    if (c400.RegistroC405.Vazia()) SemPai(registro, "C405");
+    if (c400.RegistroC405.Vazia()) ErroSemPai(registro, "C405");
     return c400.RegistroC405.Ultimo();
 }
 
 TRegistroC460& TBloco_C::UltimoC460(std::string_view registro) {
     TRegistroC405& c405 = UltimoC405(registro);
-    if (c405.RegistroC460.Vazia()) SemPai(registro, "C460");
+    if (c405.RegistroC460.Vazia()) ErroSemPai(registro, "C460");
     return c405.RegistroC460.Ultimo();
 }
 
 TRegistroC500& TBloco_C::UltimoC500(std::string_view registro) {
-    if (m_C001->RegistroC500.Vazia()) SemPai(registro, "C500");
+    if (m_C001->RegistroC500.Vazia()) ErroSemPai(registro, "C500");
     return m_C001->RegistroC500.Ultimo();
 }
 
@@ -281,7 +276,7 @@ TRegistroC370& TBloco_C::RegistroC370New() {
 TRegistroC380& TBloco_C::RegistroC380New() {
     if (m_C001->RegistroC350.Vazia()) SemAvo("C380", "C370", "C350");
     TRegistroC350& c350 = m_C001->RegistroC350.Ultimo();
-    if (c350.RegistroC370.Vazia()) SemPai("C380", "C370");
+    if (c350.RegistroC370.Vazia()) ErroSemPai("C380", "C370");
     return c350.RegistroC370.Ultimo().RegistroC380.New();
 }
 TRegistroC390& TBloco_C::RegistroC390New() {
@@ -291,7 +286,7 @@ TRegistroC400& TBloco_C::RegistroC400New() {
     return m_C001->RegistroC400.New();
 }
 TRegistroC405& TBloco_C::RegistroC405New() {
-    if (m_C001->RegistroC400.Vazia()) SemPai("C405", "C400");
+    if (m_C001->RegistroC400.Vazia()) ErroSemPai("C405", "C400");
     return m_C001->RegistroC400.Ultimo().RegistroC405.New();
 }
 TRegistroC410& TBloco_C::RegistroC410New() {
@@ -302,14 +297,14 @@ TRegistroC420& TBloco_C::RegistroC420New() {
 }
 TRegistroC425& TBloco_C::RegistroC425New() {
     TRegistroC405& c405 = UltimoC405("C425");
-    if (c405.RegistroC420.Vazia()) SemPai("C425", "C420");
+    if (c405.RegistroC420.Vazia()) ErroSemPai("C425", "C420");
     return c405.RegistroC420.Ultimo().RegistroC425.New();
 }
 TRegistroC430& TBloco_C::RegistroC430New() {
     TRegistroC405& c405 = UltimoC405("C430");
     if (c405.RegistroC420.Vazia()) SemAvo("C430", "C425", "C420");
     TRegistroC420& c420 = c405.RegistroC420.Ultimo();
-    if (c420.RegistroC425.Vazia()) SemPai("C430", "C425");
+    if (c420.RegistroC425.Vazia()) ErroSemPai("C430", "C425");
     return c420.RegistroC425.Ultimo().RegistroC430.New();
 }
 TRegistroC460& TBloco_C::RegistroC460New() {
@@ -323,7 +318,7 @@ TRegistroC470& TBloco_C::RegistroC470New() {
 }
 TRegistroC480& TBloco_C::RegistroC480New() {
     TRegistroC460& c460 = UltimoC460("C480");
-    if (c460.RegistroC470.Vazia()) SemPai("C480", "C470");
+    if (c460.RegistroC470.Vazia()) ErroSemPai("C480", "C470");
     return c460.RegistroC470.Ultimo().RegistroC480.New();
 }
 TRegistroC490& TBloco_C::RegistroC490New() {
@@ -343,7 +338,7 @@ TRegistroC590& TBloco_C::RegistroC590New() {
 }
 TRegistroC591& TBloco_C::RegistroC591New() {
     TRegistroC500& c500 = UltimoC500("C591");
-    if (c500.RegistroC590.Vazia()) SemPai("C591", "C590");
+    if (c500.RegistroC590.Vazia()) ErroSemPai("C591", "C590");
     return c500.RegistroC590.Ultimo().RegistroC591.New();
 }
 TRegistroC595& TBloco_C::RegistroC595New() {
@@ -351,7 +346,7 @@ TRegistroC595& TBloco_C::RegistroC595New() {
 }
 TRegistroC597& TBloco_C::RegistroC597New() {
     TRegistroC500& c500 = UltimoC500("C597");
-    if (c500.RegistroC595.Vazia()) SemPai("C597", "C595");
+    if (c500.RegistroC595.Vazia()) ErroSemPai("C597", "C595");
     return c500.RegistroC595.Ultimo().RegistroC597.New();
 }
 

@@ -57,11 +57,7 @@ void TBloco_D::LimpaRegistros() {
 
 template <typename T>
 T& TBloco_D::UltimoPai(TRegistroList<T>& lista, std::string_view filho, std::string_view pai) {
-    if (lista.Vazia())
-        throw ESPEDFiscalException(
-            Formata("O registro %s deve ser filho do registro %s, e não existe nenhum %s pai!",
-                    {std::string(filho), std::string(pai), std::string(pai)}));
-    return lista.Ultimo();
+    return Pai(Ultimo(lista), filho, pai);
 }
 
 TRegistroD100& TBloco_D::RegistroD100New() {

@@ -17,11 +17,6 @@ const Data InicioE310DifalFcp{2017, 1, 1};   // E310 with DIFAL and FCP apart
 constexpr TVersaoLeiauteSPEDFiscal VersaoE300 = vlVersao109; // "010"
 constexpr TVersaoLeiauteSPEDFiscal VersaoE531 = vlVersao111; // "012"
 
-[[noreturn]] void FilhoSemPai(std::string_view filho, std::string_view pai) {
-    throw ESPEDFiscalException("O registro " + std::string(filho) + " deve ser filho do registro " +
-                               std::string(pai) + ", e não existe nenhum " + std::string(pai) + " pai!");
-}
-
 // IND_PROC of the adjustment information registers (E112, E230, E312):
 // 0, 1, 2, 3; "9" for any other origin, none included.
 int CodigoProcessoAjuste(TOrigemProcesso origem) {
@@ -102,34 +97,34 @@ TRegistroE100& TBloco_E::RegistroE100New() {
 }
 
 TRegistroE110& TBloco_E::RegistroE110New() {
-    if (m_E001->RegistroE100.Vazia()) FilhoSemPai("E110", "E100");
+    if (m_E001->RegistroE100.Vazia()) ErroSemPai("E110", "E100");
     return m_E001->RegistroE100.Ultimo().RegistroE110;
 }
 
 TRegistroE111& TBloco_E::RegistroE111New() {
-    if (m_E001->RegistroE100.Vazia()) FilhoSemPai("E111", "E110");
+    if (m_E001->RegistroE100.Vazia()) ErroSemPai("E111", "E110");
     return m_E001->RegistroE100.Ultimo().RegistroE110.RegistroE111.New();
 }
 
 TRegistroE112& TBloco_E::RegistroE112New() {
     if (m_E001->RegistroE100.Vazia() || m_E001->RegistroE100.Ultimo().RegistroE110.RegistroE111.Vazia())
-        FilhoSemPai("E112", "E111");
+        ErroSemPai("E112", "E111");
     return m_E001->RegistroE100.Ultimo().RegistroE110.RegistroE111.Ultimo().RegistroE112.New();
 }
 
 TRegistroE113& TBloco_E::RegistroE113New() {
     if (m_E001->RegistroE100.Vazia() || m_E001->RegistroE100.Ultimo().RegistroE110.RegistroE111.Vazia())
-        FilhoSemPai("E113", "E111");
+        ErroSemPai("E113", "E111");
     return m_E001->RegistroE100.Ultimo().RegistroE110.RegistroE111.Ultimo().RegistroE113.New();
 }
 
 TRegistroE115& TBloco_E::RegistroE115New() {
-    if (m_E001->RegistroE100.Vazia()) FilhoSemPai("E115", "E110");
+    if (m_E001->RegistroE100.Vazia()) ErroSemPai("E115", "E110");
     return m_E001->RegistroE100.Ultimo().RegistroE110.RegistroE115.New();
 }
 
 TRegistroE116& TBloco_E::RegistroE116New() {
-    if (m_E001->RegistroE100.Vazia()) FilhoSemPai("E116", "E110");
+    if (m_E001->RegistroE100.Vazia()) ErroSemPai("E116", "E110");
     return m_E001->RegistroE100.Ultimo().RegistroE110.RegistroE116.New();
 }
 
@@ -138,33 +133,33 @@ TRegistroE200& TBloco_E::RegistroE200New() {
 }
 
 TRegistroE210& TBloco_E::RegistroE210New() {
-    if (m_E001->RegistroE200.Vazia()) FilhoSemPai("E210", "E200");
+    if (m_E001->RegistroE200.Vazia()) ErroSemPai("E210", "E200");
     return m_E001->RegistroE200.Ultimo().RegistroE210.New();
 }
 
 TRegistroE220& TBloco_E::RegistroE220New() {
     if (m_E001->RegistroE200.Vazia() || m_E001->RegistroE200.Ultimo().RegistroE210.Vazia())
-        FilhoSemPai("E220", "E210");
+        ErroSemPai("E220", "E210");
     return m_E001->RegistroE200.Ultimo().RegistroE210.Ultimo().RegistroE220.New();
 }
 
 TRegistroE230& TBloco_E::RegistroE230New() {
     if (m_E001->RegistroE200.Vazia() || m_E001->RegistroE200.Ultimo().RegistroE210.Vazia() ||
         m_E001->RegistroE200.Ultimo().RegistroE210.Ultimo().RegistroE220.Vazia())
-        FilhoSemPai("E230", "E220");
+        ErroSemPai("E230", "E220");
     return m_E001->RegistroE200.Ultimo().RegistroE210.Ultimo().RegistroE220.Ultimo().RegistroE230.New();
 }
 
 TRegistroE240& TBloco_E::RegistroE240New() {
     if (m_E001->RegistroE200.Vazia() || m_E001->RegistroE200.Ultimo().RegistroE210.Vazia() ||
         m_E001->RegistroE200.Ultimo().RegistroE210.Ultimo().RegistroE220.Vazia())
-        FilhoSemPai("E240", "E220");
+        ErroSemPai("E240", "E220");
     return m_E001->RegistroE200.Ultimo().RegistroE210.Ultimo().RegistroE220.Ultimo().RegistroE240.New();
 }
 
 TRegistroE250& TBloco_E::RegistroE250New() {
     if (m_E001->RegistroE200.Vazia() || m_E001->RegistroE200.Ultimo().RegistroE210.Vazia())
-        FilhoSemPai("E250", "E210");
+        ErroSemPai("E250", "E210");
     return m_E001->RegistroE200.Ultimo().RegistroE210.Ultimo().RegistroE250.New();
 }
 
@@ -173,33 +168,33 @@ TRegistroE300& TBloco_E::RegistroE300New() {
 }
 
 TRegistroE310& TBloco_E::RegistroE310New() {
-    if (m_E001->RegistroE300.Vazia()) FilhoSemPai("E310", "E300");
+    if (m_E001->RegistroE300.Vazia()) ErroSemPai("E310", "E300");
     return m_E001->RegistroE300.Ultimo().RegistroE310.New();
 }
 
 TRegistroE311& TBloco_E::RegistroE311New() {
     if (m_E001->RegistroE300.Vazia() || m_E001->RegistroE300.Ultimo().RegistroE310.Vazia())
-        FilhoSemPai("E311", "E310");
+        ErroSemPai("E311", "E310");
     return m_E001->RegistroE300.Ultimo().RegistroE310.Ultimo().RegistroE311.New();
 }
 
 TRegistroE312& TBloco_E::RegistroE312New() {
     if (m_E001->RegistroE300.Vazia() || m_E001->RegistroE300.Ultimo().RegistroE310.Vazia() ||
         m_E001->RegistroE300.Ultimo().RegistroE310.Ultimo().RegistroE311.Vazia())
-        FilhoSemPai("E312", "E311");
+        ErroSemPai("E312", "E311");
     return m_E001->RegistroE300.Ultimo().RegistroE310.Ultimo().RegistroE311.Ultimo().RegistroE312.New();
 }
 
 TRegistroE313& TBloco_E::RegistroE313New() {
     if (m_E001->RegistroE300.Vazia() || m_E001->RegistroE300.Ultimo().RegistroE310.Vazia() ||
         m_E001->RegistroE300.Ultimo().RegistroE310.Ultimo().RegistroE311.Vazia())
-        FilhoSemPai("E313", "E311");
+        ErroSemPai("E313", "E311");
     return m_E001->RegistroE300.Ultimo().RegistroE310.Ultimo().RegistroE311.Ultimo().RegistroE313.New();
 }
 
 TRegistroE316& TBloco_E::RegistroE316New() {
     if (m_E001->RegistroE300.Vazia() || m_E001->RegistroE300.Ultimo().RegistroE310.Vazia())
-        FilhoSemPai("E316", "E310");
+        ErroSemPai("E316", "E310");
     return m_E001->RegistroE300.Ultimo().RegistroE310.Ultimo().RegistroE316.New();
 }
 
@@ -208,25 +203,25 @@ TRegistroE500& TBloco_E::RegistroE500New() {
 }
 
 TRegistroE510& TBloco_E::RegistroE510New() {
-    if (m_E001->RegistroE500.Vazia()) FilhoSemPai("E510", "E500");
+    if (m_E001->RegistroE500.Vazia()) ErroSemPai("E510", "E500");
     return m_E001->RegistroE500.Ultimo().RegistroE510.New();
 }
 
 TRegistroE520& TBloco_E::RegistroE520New() {
-    if (m_E001->RegistroE500.Vazia()) FilhoSemPai("E520", "E500");
+    if (m_E001->RegistroE500.Vazia()) ErroSemPai("E520", "E500");
     return m_E001->RegistroE500.Ultimo().RegistroE520.New();
 }
 
 TRegistroE530& TBloco_E::RegistroE530New() {
     if (m_E001->RegistroE500.Vazia() || m_E001->RegistroE500.Ultimo().RegistroE520.Vazia())
-        FilhoSemPai("E530", "E520");
+        ErroSemPai("E530", "E520");
     return m_E001->RegistroE500.Ultimo().RegistroE520.Ultimo().RegistroE530.New();
 }
 
 TRegistroE531& TBloco_E::RegistroE531New() {
     if (m_E001->RegistroE500.Vazia() || m_E001->RegistroE500.Ultimo().RegistroE520.Vazia() ||
         m_E001->RegistroE500.Ultimo().RegistroE520.Ultimo().RegistroE530.Vazia())
-        FilhoSemPai("E531", "E530");
+        ErroSemPai("E531", "E530");
     return m_E001->RegistroE500.Ultimo().RegistroE520.Ultimo().RegistroE530.Ultimo().RegistroE531.New();
 }
 

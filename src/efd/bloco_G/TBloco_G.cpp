@@ -4,22 +4,7 @@
 
 namespace efd {
 
-namespace {
-
-template <typename T> T* Ultimo(TRegistroList<T>& lista) {
-    return lista.Vazia() ? nullptr : &lista.Ultimo();
-}
-
-template <typename T> T& Pai(T* pai, const char* filho, const char* codigoPai) {
-    if (!pai)
-        throw ESPEDFiscalException(
-            TTXTClass::Formata("O registro %s deve ser filho do registro %s, e não existe "
-                               "nenhum %s pai!",
-                               {filho, codigoPai, codigoPai}));
-    return *pai;
-}
-
-} // namespace
+namespace {} // namespace
 
 TBloco_G::TBloco_G(TBloco_0& bloco0) : Bloco_0(bloco0) {
     LimpaRegistros();

@@ -6,19 +6,6 @@ namespace efd {
 
 namespace {
 
-template <typename T> T* Ultimo(TRegistroList<T>& lista) {
-    return lista.Vazia() ? nullptr : &lista.Ultimo();
-}
-
-template <typename T> T& Pai(T* pai, const char* filho, const char* codigoPai) {
-    if (!pai)
-        throw ESPEDFiscalException(
-            TTXTClass::Formata("O registro %s deve ser filho do registro %s, e não existe "
-                               "nenhum %s pai!",
-                               {filho, codigoPai, codigoPai}));
-    return *pai;
-}
-
 const char* MotInvTexto(TMotInv mot) {
     switch (mot) {
     case TMotInv::miFinalPeriodo:

@@ -4,33 +4,7 @@
 
 namespace efd {
 
-namespace {
-
-template <typename T> T* Ultimo(TRegistroList<T>& lista) {
-    return lista.Vazia() ? nullptr : &lista.Ultimo();
-}
-
-template <typename T> T& Pai(T* pai, const char* filho, const char* codigoPai) {
-    if (!pai)
-        throw ESPEDFiscalException(
-            TTXTClass::Formata("O registro %s deve ser filho do registro %s, e não existe "
-                               "nenhum %s pai!",
-                               {filho, codigoPai, codigoPai}));
-    return *pai;
-}
-
-// The last child of the last parent, or null.
-template <typename P, typename T> T* UltimoFilho(P* pai, TRegistroList<T> P::*lista) {
-    return pai ? Ultimo(pai->*lista) : nullptr;
-}
-
-bool SoBrancos(std::string_view s) {
-    for (char c : s)
-        if (static_cast<unsigned char>(c) > 0x20) return false;
-    return true;
-}
-
-} // namespace
+namespace {} // namespace
 
 TBloco_K::TBloco_K(TBloco_0& bloco0) : Bloco_0(bloco0) {
     LimpaRegistros();

@@ -1,0 +1,102 @@
+#include "extract/TSpedFiscalBlocoK.h"
+
+#include "db/Conexao.h"
+#include "db/Consulta.h"
+
+namespace extracao {
+
+TSpedFiscalBlocoK::TSpedFiscalBlocoK(geracao::TContextoGeracao& contexto) : m_contexto(contexto) {}
+
+TMesEstoque TSpedFiscalBlocoK::MesEstoqueK200(const efd::Data& inicioPeriodo) {
+    return {inicioPeriodo.mes(), inicioPeriodo.ano()};
+}
+
+TMesEstoque TSpedFiscalBlocoK::MesEstoqueK280(const efd::Data& inicioPeriodo) {
+    if (inicioPeriodo.mes() == 1) return {12, inicioPeriodo.ano() - 1};
+    return {inicioPeriodo.mes() - 1, inicioPeriodo.ano()};
+}
+
+void TSpedFiscalBlocoK::RegistroProcessado() {
+    if (m_contexto.ProcessaMensagens) m_contexto.ProcessaMensagens();
+}
+
+void TSpedFiscalBlocoK::gerar(bool gerarBloco) {
+    if (!gerarBloco) return;
+    ComDados = GerarRegistroK100() || ComDados;
+    m_contexto.SpedFiscalGeracao->Bloco_K().RegistroK001New().IND_MOV =
+        ComDados ? efd::imComDados : efd::imSemDados;
+}
+
+bool TSpedFiscalBlocoK::GerarRegistroK100() {
+    efd::TSPEDFiscal& writer = *m_contexto.SpedFiscalGeracao;
+    efd::TRegistroK100& k100 = writer.Bloco_K().RegistroK100New();
+    k100.DT_INI = writer.DT_INI();
+    k100.DT_FIN = writer.DT_FIN();
+    RegistroProcessado();
+    GerarRegistroK200();
+    return true;
+}
+
+bool TSpedFiscalBlocoK::GerarRegistroK200() {
+    efd::TSPEDFiscal& writer = *m_contexto.SpedFiscalGeracao;
+    efd::TBloco_K& bloco = writer.Bloco_K();
+
+    db::Consulta q(*m_contexto.ConexaoGeracao, "select * from sped_k200 where empresa = :empresa and "
+                                               "month(data_estoque) = :mes and year(data_estoque) = :ano");
+    const TMesEstoque mes = MesEstoqueK200(writer.DT_INI());
+    q.paramInteiro("empresa", m_contexto.CodEmpresa);
+    q.paramInteiro("mes", mes.mes);
+    q.paramInteiro("ano", mes.ano);
+    q.abre();
+
+    // Prepared once, executed once per position.
+    db::Consulta correcoes(*m_contexto.ConexaoGeracao,
+                           "select * from sped_k280 where empresa = :empresa and produto = :produto and "
+                           "month(data) = :mes and year(data) = :ano");
+    const TMesEstoque mesCorrigido = MesEstoqueK280(writer.DT_INI());
+    correcoes.paramInteiro("empresa", m_contexto.CodEmpresa);
+    correcoes.paramInteiro("mes", mesCorrigido.mes);
+    correcoes.paramInteiro("ano", mesCorrigido.ano);
+
+    const db::Coluna cProduto = q.coluna("produto"), cQtde = q.coluna("qtde"),
+                     cPropriedade = q.coluna("propriedade"), cCodPart = q.coluna("cod_part");
+    while (q.proximo()) {
+        efd::TRegistroK200& k200 = bloco.RegistroK200New();
+        k200.COD_ITEM = q.texto(cProduto);
+        k200.QTD = q.real(cQtde);
+        k200.IND_EST = static_cast<efd::TIndEstoque>(q.inteiro(cPropriedade));
+        k200.COD_PART = q.texto(cCodPart);
+        // The stock at the end of the period, whatever day the row was kept on.
+        k200.DT_EST = writer.DT_FIN();
+        geracao::AdicionaCodigo(k200.COD_ITEM, m_contexto.ListaItens);
+        geracao::AdicionaCodigo(k200.COD_PART, m_contexto.ListaParticipantes);
+        RegistroProcessado();
+        GerarRegistroK280(correcoes, q.inteiro(cProduto));
+    }
+    return true;
+}
+
+void TSpedFiscalBlocoK::GerarRegistroK280(db::Consulta& correcoes, std::int64_t produto) {
+    efd::TBloco_K& bloco = m_contexto.SpedFiscalGeracao->Bloco_K();
+    correcoes.paramInteiro("produto", produto);
+    correcoes.abre();
+    const db::Coluna cData = correcoes.coluna("data"), cProduto = correcoes.coluna("produto"),
+                     cPositiva = correcoes.coluna("correcao_positiva"),
+                     cNegativa = correcoes.coluna("correcao_negativa"),
+                     cPropriedade = correcoes.coluna("propriedade"), cCodPart = correcoes.coluna("cod_part");
+    while (correcoes.proximo()) {
+        efd::TRegistroK280& k280 = bloco.RegistroK280New();
+        k280.DT_EST = correcoes.data(cData);
+        k280.COD_ITEM = correcoes.texto(cProduto);
+        k280.QTD_COR_POS = correcoes.real(cPositiva);
+        k280.QTD_COR_NEG = correcoes.real(cNegativa);
+        k280.IND_EST = static_cast<efd::TIndEstoque>(correcoes.inteiro(cPropriedade));
+        k280.COD_PART = correcoes.texto(cCodPart);
+        geracao::AdicionaCodigo(k280.COD_ITEM, m_contexto.ListaItens);
+        geracao::AdicionaCodigo(k280.COD_PART, m_contexto.ListaParticipantes);
+        RegistroProcessado();
+    }
+    correcoes.fecha();
+}
+
+} // namespace extracao
