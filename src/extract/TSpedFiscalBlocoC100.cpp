@@ -108,8 +108,8 @@ constexpr std::string_view SqlC195 =
     "SELECT 'C195' AS reg, n.codigo AS cod_obs, n.observacao AS txt_compl FROM nota_observacao n LEFT"
     " JOIN observacao_nota o ON o.codigo = n.observacao WHERE n.nota = :pnota";
 
-// The invoice's freight as the ERP codes it (1 to 6); anything else is no
-// freight indication.
+// The invoice's freight as the ERP codes it (1 to 6, and 9 for no freight as
+// the NF-e codes it); anything else is no freight indication.
 efd::TIndFrt IndFrt(std::int64_t codigo) {
     switch (codigo) {
     case 1:
@@ -123,6 +123,7 @@ efd::TIndFrt IndFrt(std::int64_t codigo) {
     case 5:
         return efd::tfProprioPorContaDestinatario;
     case 6:
+    case 9:
         return efd::tfSemCobrancaFrete;
     default:
         return efd::tfNenhum;

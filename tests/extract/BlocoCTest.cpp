@@ -103,7 +103,7 @@ TEST_F(ExtracaoBlocoC, NFePropriaComInformacaoComplementarFaturaETotais) {
     Sql("INSERT INTO fatura_nota (codigo, nota, indicador, tipo, descricao, numero, parcelas, valor_total) "
         "VALUES (1, 101, 0, 0, 'Duplicata mercantil', '101', 2, 1000)");
     Sql("INSERT INTO vencimento_fatura_nota (fatura, parcela, vencimento, valor) VALUES "
-        "(1, '001', '2024-04-10', 500), (1, '002', '2024-05-10', 500)");
+        "(1, '01', '2024-04-10', 500), (1, '02', '2024-05-10', 500)");
     // Own emission: its observations are not written.
     Sql("INSERT INTO nota_observacao (nota, observacao) VALUES (101, 7)");
 
@@ -120,8 +120,8 @@ TEST_F(ExtracaoBlocoC, NFePropriaComInformacaoComplementarFaturaETotais) {
             "|C111|0012345-67.2024|1|",
             "|C112|1|RJ|GNRE-123|AUT9|55,50|20032024|19032024|",
             "|C140|0|00|Duplicata mercantil|101|02|1000,00|",
-            "|C141|001|10042024|500,00|",
-            "|C141|002|10052024|500,00|",
+            "|C141|01|10042024|500,00|",
+            "|C141|02|10052024|500,00|",
         }));
     // One analytic total per ICMS situation, CFOP and rate.
     EXPECT_EQ(Ordenadas(Linhas(c.begin() + 7, c.end())),
@@ -379,7 +379,8 @@ TEST_F(ExtracaoBlocoC, IndicadorDeFretePeloCodigoDoERP) {
         {"2", "4", "3"},
         {"2", "5", "4"},
         {"2", "6", "9"},
-        {"2", "9", ""},
+        {"2", "9", "9"},
+        {"2", "7", ""},
         {"3", "2", "1"},
         // The NFC-e never has freight, whatever the ERP holds.
         {"4", "1", "9"},

@@ -163,7 +163,7 @@ protected:
             "VALUES (" +
             n + ", " + n + ", 0, 0, 'Duplicata', '" + n + "', 1, 1000)");
         Sql("INSERT INTO vencimento_fatura_nota (fatura, parcela, vencimento, valor) VALUES (" + n +
-            ", '001', '2024-04-10', 1000)");
+            ", '01', '2024-04-10', 1000)");
         Sql("INSERT INTO nota_observacao (nota, observacao) VALUES (" + n + ", 7)");
         Item(nota * 10, nota);
     }
