@@ -99,7 +99,7 @@ std::string Quantidade(std::int64_t milesimos) {
 }
 
 std::string Data(int ano, int mes, int dia) {
-    char buf[16];
+    char buf[40]; // room for any int, so the compiler sees no truncation
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", ano, mes, dia);
     return buf;
 }
