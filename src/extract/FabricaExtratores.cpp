@@ -3,6 +3,7 @@
 #include "extract/TSpedFiscalBloco0.h"
 #include "extract/TSpedFiscalBloco1.h"
 #include "extract/TSpedFiscalBloco9.h"
+#include "extract/TSpedFiscalBlocoC.h"
 #include "extract/TSpedFiscalBlocoD.h"
 #include "extract/TSpedFiscalBlocoE.h"
 #include "extract/TSpedFiscalBlocoG.h"
@@ -17,6 +18,8 @@ std::unique_ptr<geracao::TExtrator> CriaExtrator(geracao::TBlocoGeracao bloco,
     switch (bloco) {
     case TBlocoGeracao::Bloco0:
         return std::make_unique<TSpedFiscalBloco0>(contexto);
+    case TBlocoGeracao::BlocoC:
+        return std::make_unique<TSpedFiscalBlocoC>(contexto);
     case TBlocoGeracao::BlocoD:
         return std::make_unique<TSpedFiscalBlocoD>(contexto);
     case TBlocoGeracao::BlocoE:
@@ -31,8 +34,6 @@ std::unique_ptr<geracao::TExtrator> CriaExtrator(geracao::TBlocoGeracao bloco,
         return std::make_unique<TSpedFiscalBloco9>(contexto);
     case TBlocoGeracao::BlocoK:
         return std::make_unique<TSpedFiscalBlocoK>(contexto);
-    case TBlocoGeracao::BlocoC:
-        break;
     }
     return nullptr;
 }

@@ -324,7 +324,7 @@ private slots:
         QVERIFY(QFile::exists(j.Arquivo("sped.txt")));
     }
 
-    // The blocks run in the order C, D, E, G, H, 1, 0, 9, K, each told
+    // The blocks run in the order C, D, E, G, H, 1, K, 0, 9, each told
     // whether its box is ticked.
     void soKe9MarcadosIniciamAGeracao() {
         Execucoes execucoes;
@@ -342,7 +342,7 @@ private slots:
         const std::vector<std::pair<TBlocoGeracao, bool>> esperado = {
             {TBlocoGeracao::BlocoC, false}, {TBlocoGeracao::BlocoD, false}, {TBlocoGeracao::BlocoE, false},
             {TBlocoGeracao::BlocoG, false}, {TBlocoGeracao::BlocoH, false}, {TBlocoGeracao::Bloco1, false},
-            {TBlocoGeracao::Bloco0, false}, {TBlocoGeracao::Bloco9, true},  {TBlocoGeracao::BlocoK, true}};
+            {TBlocoGeracao::BlocoK, true},  {TBlocoGeracao::Bloco0, false}, {TBlocoGeracao::Bloco9, true}};
         QVERIFY(execucoes.blocos == esperado);
         QCOMPARE(f.pbProgresso->maximum(), 2);
         QCOMPARE(f.pbProgresso->value(), 2);
