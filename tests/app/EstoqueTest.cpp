@@ -350,6 +350,36 @@ private slots:
         QVERIFY(!f.Conjunto().editando());
     }
 
+    // While the row is on the edit page another user changes or deletes it:
+    // the same value already stored is no error; a row that is gone is
+    // reported and the typed values stay.
+    void alteracaoConcorrente() {
+        Sql("INSERT INTO sped_k200 (codigo, empresa, produto, qtde, data_estoque) VALUES (11, 3, 1, 8, "
+            "'2024-03-31')");
+        Editor<TForm_k200> e;
+        TForm_k200& f = *e.frm;
+        Tecla(&f, Qt::Key_F2);
+        Sql("UPDATE sped_k200 SET qtde = 5 WHERE codigo = 11");
+        Digita(f.edQtde, "5");
+        Tecla(&f, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(e.mensagens.Textos(), QStringList{});
+        QCOMPARE(f.pcPaginas->currentWidget(), f.tsConsulta);
+        QCOMPARE(e.Celula(0, 2), QString("5"));
+
+        Tecla(&f, Qt::Key_F2);
+        Sql("DELETE FROM sped_k200 WHERE codigo = 11");
+        Digita(f.edQtde, "6");
+        Tecla(&f, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(
+            e.mensagens.Textos(),
+            QStringList{ErroGravacao + "O registro não existe mais na tabela sped_k200: nada foi gravado."});
+        QCOMPARE(f.pcPaginas->currentWidget(), f.tsCadastro);
+        QCOMPARE(f.edQtde->text(), QString("6"));
+        Tecla(&f, Qt::Key_Escape);
+        QCOMPARE(f.pcPaginas->currentWidget(), f.tsConsulta);
+        QCOMPARE(Quantos("sped_k200"), QString("0"));
+    }
+
     void f2EF3ComListaVaziaNadaFazem() {
         Sql("INSERT INTO sped_k200 (codigo, empresa, produto, qtde, data_estoque) VALUES (11, 3, 1, 8, "
             "'2024-03-31')");
