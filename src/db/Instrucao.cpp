@@ -177,6 +177,7 @@ st_mysql_stmt* Instrucao::executaPreparada() {
     Detalhe& d = *m_d;
     MYSQL* mysql = d.conexao->nativo();
     if (d.traduzido.sql.empty()) throw ErroBanco("Instrução SQL vazia.");
+    d.conexao->exigeLivre();
     for (std::size_t i = 0; i < d.valores.size(); ++i)
         if (d.valores[i].tipo == TipoValor::SemValor)
             throw ErroBanco("Parâmetro :" + d.traduzido.nomes[i] + " sem valor na instrução SQL.");

@@ -17,8 +17,8 @@ bool Inteiro(std::string_view codigo, std::int64_t& valor) {
 
 TConsultaPorCodigos::TConsultaPorCodigos(db::Conexao& conexao, std::string_view sqlAteLista,
                                          const std::vector<std::string>& codigos, TTipoCodigo tipo,
-                                         std::size_t lote)
-    : m_tipo(tipo), m_consulta(conexao) {
+                                         std::size_t lote, db::Leitura leitura)
+    : m_tipo(tipo), m_consulta(conexao, {}, leitura) {
     if (tipo == TTipoCodigo::Texto) {
         m_textos = codigos;
         std::sort(m_textos.begin(), m_textos.end());

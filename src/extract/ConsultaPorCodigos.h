@@ -33,9 +33,12 @@ public:
     // the number of round trips low.
     static constexpr std::size_t TamanhoLote = 500;
 
+    // `leitura`: db::SemCursor when no other statement runs on the connection
+    // while the rows are read (each chunk is then read to its end before the
+    // next one runs).
     TConsultaPorCodigos(db::Conexao& conexao, std::string_view sqlAteLista,
                         const std::vector<std::string>& codigos, TTipoCodigo tipo,
-                        std::size_t lote = TamanhoLote);
+                        std::size_t lote = TamanhoLote, db::Leitura leitura = db::ComCursor);
 
     // Binds another parameter of the statement (kept for every chunk).
     void paramInteiro(std::string_view nome, std::int64_t valor) { m_consulta.paramInteiro(nome, valor); }

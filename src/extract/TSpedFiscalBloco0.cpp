@@ -64,7 +64,8 @@ bool TSpedFiscalBloco0::Registro0000() {
         "SELECT '0000' AS reg, s.razao AS nome, s.cnpj AS cnpj, CASE WHEN (COALESCE(s.cnpj,'') = '') "
         "THEN s.cpf ELSE NULL END AS cpf, c.uf AS uf, s.ie AS ie, c.sigla AS cod_mun, s.im AS im, "
         "s.suframa AS suframa FROM empresa s LEFT JOIN cidade c ON c.codigo = s.cidade "
-        "WHERE s.codigo = :pempresa");
+        "WHERE s.codigo = :pempresa",
+        db::SemCursor);
     q.paramInteiro("pempresa", m_contexto.CodEmpresa);
     q.abre();
     if (!q.proximo()) return false;
@@ -95,7 +96,8 @@ bool TSpedFiscalBloco0::Registro0005() {
         "SELECT '0005' AS reg, s.fantasia AS fantasia, s.cep AS cep, s.rua AS endereco, CASE WHEN "
         "(s.numero > 0) THEN CAST(s.numero AS CHAR) ELSE 'S/N' END AS num, s.complemento AS compl, "
         "b.nome AS bairro, s.fone AS fone, s.fone AS fax, s.email AS email FROM empresa s "
-        "LEFT JOIN bairro b ON b.codigo = s.bairro WHERE s.codigo = :pempresa");
+        "LEFT JOIN bairro b ON b.codigo = s.bairro WHERE s.codigo = :pempresa",
+        db::SemCursor);
     q.paramInteiro("pempresa", m_contexto.CodEmpresa);
     q.abre();
     if (!q.proximo()) return false;
@@ -121,7 +123,8 @@ bool TSpedFiscalBloco0::Registro0100() {
                    "CAST(c.numero AS CHAR) ELSE 'S/N' END AS num, c.complemento AS compl, b.nome AS bairro, "
                    "c.fone1 AS fone, c.fone2 AS fax, c.email AS email, i.sigla AS cod_mun FROM empresa s "
                    "JOIN cliente c ON c.codigo = s.codigo_contador LEFT JOIN cidade i ON i.codigo = c.cidade "
-                   "LEFT JOIN bairro b ON b.codigo = c.bairro WHERE s.codigo = :pempresa");
+                   "LEFT JOIN bairro b ON b.codigo = c.bairro WHERE s.codigo = :pempresa",
+                   db::SemCursor);
     q.paramInteiro("pempresa", m_contexto.CodEmpresa);
     q.abre();
     if (!q.proximo()) return false;
@@ -167,7 +170,8 @@ bool TSpedFiscalBloco0::Registro0150() {
                        "SELECT '0175' AS reg, a.data_alteracao AS dt_alt, a.numero_campo AS nr_campo, "
                        "a.valor_anterior AS cont_ant FROM cliente_alteracoes a WHERE a.cliente = "
                        ":pcliente AND a.data_alteracao BETWEEN :pdt_ini AND :pdt_fim AND "
-                       "a.numero_campo <> '07' ORDER BY a.data_alteracao, a.numero_campo");
+                       "a.numero_campo <> '07' ORDER BY a.data_alteracao, a.numero_campo",
+                       db::SemCursor);
     efd::TSPEDFiscal& writer = *m_contexto.SpedFiscalGeracao;
     efd::TBloco_0& bloco = writer.Bloco_0();
     q0175.paramData("pdt_ini", writer.DT_INI());
@@ -218,7 +222,8 @@ bool TSpedFiscalBloco0::Registro0150() {
 void TSpedFiscalBloco0::AdicionaUnidadesDosItens() {
     TConsultaPorCodigos q(*m_contexto.ConexaoGeracao,
                           "SELECT DISTINCT p.unidade AS unid FROM produto p WHERE p.codigo IN (",
-                          geracao::CodigosDistintos(m_contexto.ListaItens), TTipoCodigo::Inteiro);
+                          geracao::CodigosDistintos(m_contexto.ListaItens), TTipoCodigo::Inteiro,
+                          TConsultaPorCodigos::TamanhoLote, db::SemCursor);
     if (!q.abre()) return;
     const db::Coluna cUnid = q.coluna("unid");
     while (q.proximo())
@@ -231,7 +236,8 @@ bool TSpedFiscalBloco0::Registro0190() {
         *m_contexto.ConexaoGeracao,
         "SELECT DISTINCT '0190' AS reg, u.codigo AS unid, u.descricao AS descr FROM unidade u "
         "WHERE u.codigo IN (",
-        geracao::CodigosDistintos(m_contexto.ListaUnidades), TTipoCodigo::Texto);
+        geracao::CodigosDistintos(m_contexto.ListaUnidades), TTipoCodigo::Texto,
+        TConsultaPorCodigos::TamanhoLote, db::SemCursor);
     if (!q.abre()) return false;
     efd::TBloco_0& bloco = m_contexto.SpedFiscalGeracao->Bloco_0();
     const db::Consulta& c = q.consulta();
@@ -264,7 +270,8 @@ bool TSpedFiscalBloco0::Registro0200() {
                        "SELECT '0205' AS reg, a.nome_anterior AS descr_ant_item, a.data_inicial AS "
                        "dt_ini, a.data_final AS dt_fim, a.codigo_anterior AS cod_ant_item FROM "
                        "produto_alteracoes a WHERE a.produto = :pproduto AND a.data_inicial >= :pdt_ini "
-                       "AND a.data_final <= :pdt_fim ORDER BY a.codigo DESC LIMIT 1");
+                       "AND a.data_final <= :pdt_fim ORDER BY a.codigo DESC LIMIT 1",
+                       db::SemCursor);
     efd::TSPEDFiscal& writer = *m_contexto.SpedFiscalGeracao;
     efd::TBloco_0& bloco = writer.Bloco_0();
     q0205.paramData("pdt_ini", writer.DT_INI());
@@ -313,7 +320,8 @@ bool TSpedFiscalBloco0::Registro0450() {
     TConsultaPorCodigos q(*m_contexto.ConexaoGeracao,
                           "SELECT DISTINCT '0450' AS reg, c.codigo AS cod_inf, c.descricao AS txt FROM "
                           "inf_complementar_nota c WHERE c.codigo IN (",
-                          geracao::CodigosDistintos(m_contexto.ListaInfComplementares), TTipoCodigo::Inteiro);
+                          geracao::CodigosDistintos(m_contexto.ListaInfComplementares), TTipoCodigo::Inteiro,
+                          TConsultaPorCodigos::TamanhoLote, db::SemCursor);
     if (!q.abre()) return false;
     efd::TBloco_0& bloco = m_contexto.SpedFiscalGeracao->Bloco_0();
     const db::Consulta& c = q.consulta();
@@ -333,7 +341,8 @@ bool TSpedFiscalBloco0::Registro0460() {
     TConsultaPorCodigos q(*m_contexto.ConexaoGeracao,
                           "SELECT DISTINCT '0460' AS reg, o.codigo AS cod_obs, o.descricao AS txt FROM "
                           "observacao_nota o WHERE o.codigo IN (",
-                          geracao::CodigosDistintos(m_contexto.ListaObservacoes), TTipoCodigo::Inteiro);
+                          geracao::CodigosDistintos(m_contexto.ListaObservacoes), TTipoCodigo::Inteiro,
+                          TConsultaPorCodigos::TamanhoLote, db::SemCursor);
     if (!q.abre()) return false;
     efd::TBloco_0& bloco = m_contexto.SpedFiscalGeracao->Bloco_0();
     const db::Consulta& c = q.consulta();

@@ -166,7 +166,8 @@ const std::optional<std::string>& TSpedFiscalBlocoE::UFEmpresa() {
     if (!m_ufLida) {
         db::Consulta q(*m_contexto.ConexaoGeracao,
                        "SELECT 'E111' AS reg, c.uf AS uf FROM empresa p JOIN cidade c ON c.codigo = p.cidade "
-                       "WHERE p.codigo = :pempresa");
+                       "WHERE p.codigo = :pempresa",
+                       db::SemCursor);
         q.paramInteiro("pempresa", m_contexto.CodEmpresa);
         q.abre();
         if (q.proximo()) m_uf = q.texto("uf");
@@ -208,7 +209,8 @@ bool TSpedFiscalBlocoE::GerarRegistroE112() {
         "ind_proc, "
         "r.resumo_processo AS proc, r.descricao_processo AS txt_compl "
         "FROM nota n JOIN processo_ref_nota r ON r.nota = n.codigo "
-        "WHERE n.datasaidaentrada BETWEEN :pdt_ini AND :pdt_fim and n.nfe_protocolo <> \"CONTINGENCIA\"");
+        "WHERE n.datasaidaentrada BETWEEN :pdt_ini AND :pdt_fim and n.nfe_protocolo <> \"CONTINGENCIA\"",
+        db::SemCursor);
     q.paramData("pdt_ini", m_contexto.SpedFiscalGeracao->DT_INI());
     q.paramDataFimDoDia("pdt_fim", m_contexto.SpedFiscalGeracao->DT_FIN());
     q.abre();
@@ -246,7 +248,8 @@ bool TSpedFiscalBlocoE::GerarRegistroE113() {
         "i.produto AS cod_item, "
         "i.valoricms AS vl_aj_item "
         "FROM nota n JOIN items_nota i ON i.cod_nota = n.codigo "
-        "WHERE n.datasaidaentrada BETWEEN :pdt_ini AND :pdt_fim and n.nfe_protocolo <> \"CONTINGENCIA\"");
+        "WHERE n.datasaidaentrada BETWEEN :pdt_ini AND :pdt_fim and n.nfe_protocolo <> \"CONTINGENCIA\"",
+        db::SemCursor);
     q.paramData("pdt_ini", m_contexto.SpedFiscalGeracao->DT_INI());
     q.paramDataFimDoDia("pdt_fim", m_contexto.SpedFiscalGeracao->DT_FIN());
     q.abre();
@@ -316,7 +319,8 @@ bool TSpedFiscalBlocoE::GerarRegistroE510() {
         "LEFT JOIN situacaotributaria s ON s.indice = i.situa_tribut_ipi AND s.tipo = 'IPI' "
         "WHERE n.status <> 'C' AND n.dataemissao BETWEEN :pdt_ini AND :pdt_fim "
         "AND n.empresa = :pempresa AND n.tipoenvio = 1 AND i.ipi > 0 "
-        "GROUP BY z.cod, s.cod");
+        "GROUP BY z.cod, s.cod",
+        db::SemCursor);
     q.paramData("pdt_ini", m_contexto.SpedFiscalGeracao->DT_INI());
     q.paramDataFimDoDia("pdt_fim", m_contexto.SpedFiscalGeracao->DT_FIN());
     q.paramInteiro("pempresa", m_contexto.CodEmpresa);
@@ -348,7 +352,8 @@ bool TSpedFiscalBlocoE::GerarRegistroE520() {
                    "SELECT 'E520' AS reg, e.`VL_SD_ANT_IPI`, e.`VL_DEB_IPI`, e.`VL_CRED_IPI`, e.`VL_OD_IPI`, "
                    "e.`VL_OC_IPI`, e.`VL_SC_IPI`, e.`VL_SD_IPI` "
                    "FROM exerciciofiscal e WHERE e.ano = :pano AND e.mes = :pmes AND e.empresa = :pempresa "
-                   "ORDER BY e.codigo");
+                   "ORDER BY e.codigo",
+                   db::SemCursor);
     const TMesApuracao mes = MesApuracao(*m_contexto.SpedFiscalGeracao);
     q.paramInteiro("pano", mes.ano);
     q.paramInteiro("pmes", mes.mes);

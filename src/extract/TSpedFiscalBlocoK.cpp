@@ -52,7 +52,8 @@ bool TSpedFiscalBlocoK::GerarRegistroK200() {
     // Prepared once, executed once per position.
     db::Consulta correcoes(*m_contexto.ConexaoGeracao,
                            "select * from sped_k280 where empresa = :empresa and produto = :produto and "
-                           "month(data) = :mes and year(data) = :ano");
+                           "month(data) = :mes and year(data) = :ano",
+                           db::SemCursor);
     const TMesEstoque mesCorrigido = MesEstoqueK280(writer.DT_INI());
     correcoes.paramInteiro("empresa", m_contexto.CodEmpresa);
     correcoes.paramInteiro("mes", mesCorrigido.mes);
