@@ -17,7 +17,7 @@ bool Inteiro(std::string_view codigo, std::int64_t& valor) {
 
 TConsultaPorCodigos::TConsultaPorCodigos(db::Conexao& conexao, std::string_view sqlAteLista,
                                          const std::vector<std::string>& codigos, TTipoCodigo tipo,
-                                         std::size_t lote, db::Leitura leitura)
+                                         std::size_t lote, db::Leitura leitura, std::string_view aposLista)
     : m_tipo(tipo), m_consulta(conexao, {}, leitura) {
     if (tipo == TTipoCodigo::Texto) {
         m_textos = codigos;
@@ -37,7 +37,7 @@ TConsultaPorCodigos::TConsultaPorCodigos(db::Conexao& conexao, std::string_view 
     }
     if (m_quantidade == 0) {
         // Never executed; its other parameters can still be bound.
-        m_consulta.defineSql(std::string(sqlAteLista) + ")");
+        m_consulta.defineSql(std::string(sqlAteLista) + ")" + std::string(aposLista));
         return;
     }
 
@@ -50,6 +50,7 @@ TConsultaPorCodigos::TConsultaPorCodigos(db::Conexao& conexao, std::string_view 
         sql += m_nomes.back();
     }
     sql += ")";
+    sql += aposLista;
     m_consulta.defineSql(sql);
 }
 

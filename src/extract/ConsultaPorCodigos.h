@@ -35,13 +35,19 @@ public:
 
     // `leitura`: db::SemCursor when no other statement runs on the connection
     // while the rows are read (each chunk is then read to its end before the
-    // next one runs).
+    // next one runs). `aposLista` follows the closing parenthesis (an ORDER
+    // BY: the rows are ordered within each chunk).
     TConsultaPorCodigos(db::Conexao& conexao, std::string_view sqlAteLista,
                         const std::vector<std::string>& codigos, TTipoCodigo tipo,
-                        std::size_t lote = TamanhoLote, db::Leitura leitura = db::ComCursor);
+                        std::size_t lote = TamanhoLote, db::Leitura leitura = db::ComCursor,
+                        std::string_view aposLista = {});
 
     // Binds another parameter of the statement (kept for every chunk).
     void paramInteiro(std::string_view nome, std::int64_t valor) { m_consulta.paramInteiro(nome, valor); }
+    void paramData(std::string_view nome, efd::Data valor) { m_consulta.paramData(nome, valor); }
+    void paramDataFimDoDia(std::string_view nome, efd::Data valor) {
+        m_consulta.paramDataFimDoDia(nome, valor);
+    }
 
     // Executes the first chunk. False when there is no code: nothing runs.
     bool abre();
