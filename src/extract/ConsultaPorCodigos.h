@@ -28,9 +28,9 @@ enum class TTipoCodigo { Texto, Inteiro };
 // otherwise be converted and match row 12 or 1).
 class TConsultaPorCodigos {
 public:
-    // Binding a value looks its parameter up by name among the statement's
-    // names, so a chunk costs the square of its size; 500 keeps both that and
-    // the number of round trips low.
+    // Codes per execution. The codes are bound by position, so a chunk costs
+    // its size; 500 keeps the round trips few (40 for 20,000 items): chunks
+    // of 1,000, 2,000 and 5,000 measured no faster on the benchmark month M.
     static constexpr std::size_t TamanhoLote = 500;
 
     // `leitura`: db::SemCursor when no other statement runs on the connection
@@ -70,7 +70,7 @@ private:
     std::size_t m_proximoCodigo = 0;
     std::size_t m_execucoes = 0;
     db::Consulta m_consulta;
-    std::vector<std::string> m_nomes;
+    std::vector<db::Parametro> m_parametros; // :pcod0, :pcod1, …
 };
 
 } // namespace extracao

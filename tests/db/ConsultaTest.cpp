@@ -87,6 +87,29 @@ TEST_F(Consulta, MuitosParametrosPorNome) {
     EXPECT_THROW(q.paramInteiro("p40", 1), db::ErroBanco);
 }
 
+// A parameter found once by name and then bound by position: each
+// occurrence takes the value, the last value bound wins, a name the text
+// does not have is refused when looked up.
+TEST_F(Consulta, ParametroAchadoUmaVezELigadoPelaPosicao) {
+    db::Consulta q(conexao, "SELECT :a AS a, :b AS b, :a + 1 AS a1, :t AS t");
+    const db::Parametro a = q.parametro("A"), b = q.parametro("b"), t = q.parametro("t");
+    EXPECT_THROW(q.parametro("c"), db::ErroBanco);
+    EXPECT_THROW(q.paramInteiro(db::Parametro{3}, 1), db::ErroBanco);
+    q.paramInteiro(a, 5);
+    q.paramInteiro(b, 6);
+    q.paramTexto(t, "x'y");
+    for (int vez = 0; vez < 2; ++vez) {
+        q.abre();
+        ASSERT_TRUE(q.proximo());
+        EXPECT_EQ(q.inteiro("a"), vez == 0 ? 5 : 7);
+        EXPECT_EQ(q.inteiro("a1"), vez == 0 ? 6 : 8);
+        EXPECT_EQ(q.inteiro("b"), 6);
+        EXPECT_EQ(q.texto("t"), vez == 0 ? "x'y" : "z");
+        q.paramInteiro(a, 7);
+        q.paramTexto(t, "z");
+    }
+}
+
 TEST_F(Consulta, NuloLidoComoZeroTextoVazioOuSemData) {
     db::Consulta q(conexao,
                    "SELECT CAST(NULL AS SIGNED) AS i, CAST(NULL AS DECIMAL(15,4)) AS m, CAST(NULL AS "
