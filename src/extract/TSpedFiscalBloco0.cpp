@@ -48,9 +48,11 @@ void TSpedFiscalBloco0::gerar(bool gerarBloco) {
     ComDados = Registro0005() || ComDados;
     ComDados = Registro0100() || ComDados;
     ComDados = Registro0150() || ComDados;
-    AdicionaUnidadesDosItens();
+    // The item list is complete: its distinct codes serve the units and 0200.
+    const std::vector<std::string> itens = geracao::CodigosDistintos(m_contexto.ListaItens);
+    AdicionaUnidadesDosItens(itens);
     ComDados = Registro0190() || ComDados;
-    ComDados = Registro0200() || ComDados;
+    ComDados = Registro0200(itens) || ComDados;
     ComDados = Registro0450() || ComDados;
     ComDados = Registro0460() || ComDados;
 
@@ -270,11 +272,10 @@ bool TSpedFiscalBloco0::Registro0150() {
     return achou;
 }
 
-void TSpedFiscalBloco0::AdicionaUnidadesDosItens() {
+void TSpedFiscalBloco0::AdicionaUnidadesDosItens(const std::vector<std::string>& itens) {
     TConsultaPorCodigos q(*m_contexto.ConexaoGeracao,
-                          "SELECT DISTINCT p.unidade AS unid FROM produto p WHERE p.codigo IN (",
-                          geracao::CodigosDistintos(m_contexto.ListaItens), TTipoCodigo::Inteiro,
-                          TConsultaPorCodigos::TamanhoLote, db::SemCursor);
+                          "SELECT DISTINCT p.unidade AS unid FROM produto p WHERE p.codigo IN (", itens,
+                          TTipoCodigo::Inteiro, TConsultaPorCodigos::TamanhoLote, db::SemCursor);
     if (!q.abre()) return;
     const db::Coluna cUnid = q.coluna("unid");
     while (q.proximo())
@@ -337,9 +338,8 @@ TSpedFiscalBloco0::Alteracoes0205(const std::vector<std::string>& itens) {
     return porItem;
 }
 
-bool TSpedFiscalBloco0::Registro0200() {
+bool TSpedFiscalBloco0::Registro0200(const std::vector<std::string>& itens) {
     db::Conexao& conexao = *m_contexto.ConexaoGeracao;
-    const std::vector<std::string> itens = geracao::CodigosDistintos(m_contexto.ListaItens);
     const bool emLote = EmLote();
     std::unordered_map<std::int64_t, efd::TRegistro0205> alteracoes;
     if (emLote) alteracoes = Alteracoes0205(itens);

@@ -34,9 +34,10 @@ private:
     bool Registro0150();
     // The units of the listed items join the unit list, so that every
     // UNID_INV of a 0200 has its 0190.
-    void AdicionaUnidadesDosItens();
+    void AdicionaUnidadesDosItens(const std::vector<std::string>& itens);
     bool Registro0190();
-    bool Registro0200();
+    // `itens`: the distinct codes of the item list.
+    bool Registro0200(const std::vector<std::string>& itens);
     bool Registro0450();
     bool Registro0460();
 
