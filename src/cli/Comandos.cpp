@@ -209,11 +209,11 @@ const char* NomePasso(int passo) {
 }
 
 int Gera(const std::vector<std::string>& args, TAmbiente& amb) {
-    const Opcoes o(
-        args, 1,
-        Une({"--company", "--start", "--end", "--profile", "--activity", "--purpose", "--blocks", "-o"},
-            OpcoesConexao),
-        {"--consumer-notes"});
+    const Opcoes o(args, 1,
+                   Une({"--company", "--start", "--end", "--profile", "--activity", "--purpose", "--blocks",
+                        "--extraction", "-o"},
+                       OpcoesConexao),
+                   {"--consumer-notes"});
 
     geracao::TEntradasGeracao e;
     e.NomeArquivo = o.Valor("-o").value_or("");
@@ -227,6 +227,8 @@ int Gera(const std::vector<std::string>& args, TAmbiente& amb) {
     e.Finalidade =
         Indice(o.Valor("--purpose").value_or("original"), "--purpose", {{"original", 0}, {"substituto", 1}});
     e.EnviarNotaConsumidor = o.Flag("--consumer-notes");
+    const int modo = Indice(o.Valor("--extraction").value_or("em-lote"), "--extraction",
+                            {{"em-lote", 0}, {"por-documento", 1}});
 
     // The window's checks, in its order, before anything else.
     if (const auto falha = geracao::ValidaEntradas(e)) {
@@ -272,6 +274,8 @@ int Gera(const std::vector<std::string>& args, TAmbiente& amb) {
 
     efd::TSPEDFiscal writer;
     geracao::TGeracao geracao(&conexao, writer, extracao::CriaExtrator);
+    geracao.Contexto().ModoExtracao =
+        modo == 1 ? geracao::TModoExtracao::PorDocumento : geracao::TModoExtracao::EmLote;
     int pior = SaidaOk;
     for (const geracao::TEmpresa* empresa : escolhidas) {
         geracao::TEntradasGeracao daEmpresa = e;
@@ -376,7 +380,8 @@ Uso:
   spedfiscal generate --company N --start AAAA-MM-DD --end AAAA-MM-DD
                       --profile A|B|C --activity industrial|outros -o ARQUIVO
                       [--purpose original|substituto] [--blocks 0,C,D,E,H,1,K]
-                      [--consumer-notes] [conexão]
+                      [--consumer-notes] [--extraction em-lote|por-documento]
+                      [conexão]
   spedfiscal companies [conexão]
   spedfiscal config -o Conexao.ini --host H --port P --database D --user U
                     [--password-stdin]
@@ -390,6 +395,9 @@ generate
   --blocks          blocos a gerar (padrão: todos); o bloco 9 é sempre gerado
   --purpose         padrão: original
   --consumer-notes  envia as notas de venda a consumidor (modelo 02)
+  --extraction      em-lote (padrão): cada registro filho (0175, 0205, K280) lido
+                    com uma consulta para todos os pais; por-documento: uma
+                    consulta por registro pai. O arquivo é o mesmo nos dois modos.
 
 Conexão: --config Conexao.ini (padrão: Conexao.ini na pasta atual), ou
   --host, --port, --database e --user com a senha na variável de ambiente

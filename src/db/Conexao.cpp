@@ -88,6 +88,7 @@ void Conexao::abre(const ConfiguracaoConexao& c) {
 
     m_mysql = std::move(mysql);
     ++m_geracao;
+    m_ocupadaPor = nullptr;
     try {
         preparaSessao();
     } catch (...) {
@@ -132,6 +133,23 @@ void Conexao::preparaSessao() {
 
 void Conexao::fecha() {
     m_mysql.reset();
+    m_ocupadaPor = nullptr;
+}
+
+void Conexao::ocupa(const void* leitor) {
+    exigeLivre();
+    m_ocupadaPor = leitor;
+}
+
+void Conexao::libera(const void* leitor) {
+    if (m_ocupadaPor == leitor) m_ocupadaPor = nullptr;
+}
+
+void Conexao::exigeLivre() const {
+    if (m_ocupadaPor)
+        throw ErroBanco(
+            "Uma consulta sem cursor ainda tem linhas a ler nesta conexão: nenhuma outra instrução "
+            "pode ser executada antes que ela seja lida até o fim ou fechada.");
 }
 
 std::string Conexao::versaoServidor() const {

@@ -53,6 +53,16 @@ public:
     st_mysql* nativo() const;
     std::uint64_t geracao() const { return m_geracao; }
 
+    // For Consulta: a query read without a server-side cursor streams its rows
+    // over the connection, which stays busy with it until its last row is read
+    // or it is closed. `leitor` identifies that query.
+    void ocupa(const void* leitor);
+    void libera(const void* leitor);
+    // Throws ErroBanco when a query without cursor still has rows to send: any
+    // other statement run now would make the client library silently throw
+    // those rows away.
+    void exigeLivre() const;
+
 private:
     void preparaSessao();
 
@@ -61,6 +71,7 @@ private:
     };
     std::unique_ptr<st_mysql, Fechador> m_mysql;
     std::uint64_t m_geracao = 0;
+    const void* m_ocupadaPor = nullptr;
 };
 
 } // namespace db

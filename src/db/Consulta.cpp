@@ -113,6 +113,9 @@ struct Consulta::Resultado {
     bool linhaAtual = false;
     bool terminou = false;
     bool comCursor = false;
+    Leitura leitura = ComCursor;
+    // A query without cursor with rows left: the connection is busy with it.
+    bool ocupando = false;
 
     const CampoLido& campo(std::size_t i, const char* leitura) const {
         if (!aberta)
@@ -128,8 +131,10 @@ struct Consulta::Resultado {
     }
 };
 
-Consulta::Consulta(Conexao& conexao, std::string_view sql)
-    : Instrucao(conexao, sql, true), m_r(std::make_unique<Resultado>()) {}
+Consulta::Consulta(Conexao& conexao, std::string_view sql, Leitura leitura)
+    : Instrucao(conexao, sql, leitura == ComCursor), m_r(std::make_unique<Resultado>()) {
+    m_r->leitura = leitura;
+}
 
 Consulta::~Consulta() {
     if (m_r && m_d) {
@@ -142,42 +147,46 @@ Consulta::~Consulta() {
 }
 
 Consulta::Consulta(Consulta&&) noexcept = default;
-Consulta& Consulta::operator=(Consulta&&) noexcept = default;
+
+Consulta& Consulta::operator=(Consulta&& outra) noexcept {
+    if (this != &outra) {
+        if (m_r && m_d) {
+            try {
+                fecha();
+            } catch (...) {
+                // The query being replaced goes away as in the destructor.
+            }
+        }
+        Instrucao::operator=(std::move(outra));
+        m_r = std::move(outra.m_r);
+    }
+    return *this;
+}
+
+void Consulta::liberaConexao() {
+    if (!m_r->ocupando) return;
+    m_r->ocupando = false;
+    conexao().libera(m_r.get());
+}
 
 void Consulta::defineSql(std::string_view sql) {
     fecha();
     Instrucao::defineSql(sql);
 }
 
-void Consulta::abre() {
-    fecha();
-    MYSQL_STMT* stmt = executaPreparada();
-    Resultado& r = *m_r;
+namespace {
 
-    std::unique_ptr<MYSQL_RES, LiberaMeta> meta(mysql_stmt_result_metadata(stmt));
-    if (!meta) {
-        if (mysql_stmt_errno(stmt) != 0)
-            throw ErroBanco(mysql_stmt_error(stmt), mysql_stmt_errno(stmt), mysql_stmt_sqlstate(stmt));
-        throw ErroBanco("A instrução SQL da consulta não devolve linhas.");
-    }
-
-    unsigned int estado = 0;
-    mariadb_get_infov(conexao().nativo(), MARIADB_CONNECTION_SERVER_STATUS, &estado);
-    r.comCursor = (estado & SERVER_STATUS_CURSOR_EXISTS) != 0;
-    if (!r.comCursor && mysql_stmt_store_result(stmt) != 0) {
-        // A server that opened no cursor sent the rows at once: they are kept
-        // on this side so that the connection stays usable.
-        throw ErroBanco(mysql_stmt_error(stmt), mysql_stmt_errno(stmt), mysql_stmt_sqlstate(stmt));
-    }
-
-    const unsigned int n = mysql_num_fields(meta.get());
-    const MYSQL_FIELD* fields = mysql_fetch_fields(meta.get());
-    r.campos.clear();
-    r.campos.resize(n);
-    r.binds.assign(n, MYSQL_BIND{});
+// One reading buffer per column of the result, bound to the statement.
+void LigaColunas(MYSQL_STMT* stmt, MYSQL_RES* meta, std::vector<CampoLido>& campos,
+                 std::vector<MYSQL_BIND>& binds) {
+    const unsigned int n = mysql_num_fields(meta);
+    const MYSQL_FIELD* fields = mysql_fetch_fields(meta);
+    campos.clear();
+    campos.resize(n);
+    binds.assign(n, MYSQL_BIND{});
     for (unsigned int i = 0; i < n; ++i) {
-        CampoLido& c = r.campos[i];
-        MYSQL_BIND& b = r.binds[i];
+        CampoLido& c = campos[i];
+        MYSQL_BIND& b = binds[i];
         c.nome.assign(fields[i].name, fields[i].name_length);
         c.tipo = TipoDoCampo(fields[i].type);
         c.semSinal = (fields[i].flags & UNSIGNED_FLAG) != 0;
@@ -208,27 +217,77 @@ void Consulta::abre() {
             break;
         }
     }
-    if (mysql_stmt_bind_result(stmt, r.binds.data()) != 0)
+    if (mysql_stmt_bind_result(stmt, binds.data()) != 0)
         throw ErroBanco(mysql_stmt_error(stmt), mysql_stmt_errno(stmt), mysql_stmt_sqlstate(stmt));
-    r.meta = std::move(meta);
+}
+
+} // namespace
+
+void Consulta::abre() {
+    fecha();
+    MYSQL_STMT* stmt = executaPreparada();
+    Resultado& r = *m_r;
+
+    std::unique_ptr<MYSQL_RES, LiberaMeta> meta(mysql_stmt_result_metadata(stmt));
+    if (!meta) {
+        if (mysql_stmt_errno(stmt) != 0)
+            throw ErroBanco(mysql_stmt_error(stmt), mysql_stmt_errno(stmt), mysql_stmt_sqlstate(stmt));
+        throw ErroBanco("A instrução SQL da consulta não devolve linhas.");
+    }
+
+    if (r.leitura == SemCursor) {
+        // The rows follow on the connection: busy until the last one.
+        r.comCursor = false;
+        conexao().ocupa(m_r.get());
+        r.ocupando = true;
+    } else {
+        unsigned int estado = 0;
+        mariadb_get_infov(conexao().nativo(), MARIADB_CONNECTION_SERVER_STATUS, &estado);
+        r.comCursor = (estado & SERVER_STATUS_CURSOR_EXISTS) != 0;
+        if (!r.comCursor && mysql_stmt_store_result(stmt) != 0) {
+            // A server that opened no cursor sent the rows at once: they are
+            // kept on this side so that the connection stays usable.
+            throw ErroBanco(mysql_stmt_error(stmt), mysql_stmt_errno(stmt), mysql_stmt_sqlstate(stmt));
+        }
+    }
+    // Until the result is set up, a failure frees what the server sent.
     r.aberta = true;
-    r.linhaAtual = false;
     r.terminou = false;
+    try {
+        LigaColunas(stmt, meta.get(), r.campos, r.binds);
+    } catch (...) {
+        try {
+            fecha();
+        } catch (...) {
+            // The first error is the one to report.
+        }
+        throw;
+    }
+    r.meta = std::move(meta);
+    r.linhaAtual = false;
 }
 
 bool Consulta::proximo() {
     Resultado& r = *m_r;
     if (!r.aberta) throw ErroBanco("Consulta fechada: abra-a antes de ler as linhas.");
     if (r.terminou) return false;
+    // A cursor's next batch is a request on the connection.
+    if (r.comCursor) conexao().exigeLivre();
     MYSQL_STMT* stmt = preparada();
     const int status = mysql_stmt_fetch(stmt);
     if (status == MYSQL_NO_DATA) {
         r.linhaAtual = false;
         r.terminou = true;
+        liberaConexao();
         return false;
     }
-    if (status != 0 && status != MYSQL_DATA_TRUNCATED)
-        throw ErroBanco(mysql_stmt_error(stmt), mysql_stmt_errno(stmt), mysql_stmt_sqlstate(stmt));
+    if (status != 0 && status != MYSQL_DATA_TRUNCATED) {
+        ErroBanco erro(mysql_stmt_error(stmt), mysql_stmt_errno(stmt), mysql_stmt_sqlstate(stmt));
+        r.linhaAtual = false;
+        r.terminou = true;
+        liberaConexao();
+        throw erro;
+    }
     bool religar = false;
     for (std::size_t i = 0; i < r.campos.size(); ++i) {
         CampoLido& c = r.campos[i];
@@ -252,12 +311,25 @@ bool Consulta::proximo() {
 void Consulta::fecha() {
     Resultado& r = *m_r;
     if (!r.aberta) return;
+    // Closing a cursor with rows left is a request on the connection: refused
+    // (the query stays open) while a query without cursor is being read.
+    if (r.comCursor && !r.terminou && preparadaValida()) conexao().exigeLivre();
     r.aberta = false;
     r.linhaAtual = false;
     r.meta.reset();
-    if (!preparadaValida()) return; // the connection was closed: nothing is left on the server
+    if (!preparadaValida()) { // the connection was closed: nothing is left on the server
+        r.ocupando = false;
+        return;
+    }
     MYSQL_STMT* stmt = preparada();
-    if (r.comCursor && !r.terminou) {
+    if (r.ocupando) {
+        // Rows of a query without cursor still on their way: the client
+        // library reads and drops them, then the connection is free.
+        r.ocupando = false;
+        conexao().libera(m_r.get());
+        if (mysql_stmt_free_result(stmt) != 0)
+            throw ErroBanco(mysql_stmt_error(stmt), mysql_stmt_errno(stmt), mysql_stmt_sqlstate(stmt));
+    } else if (r.comCursor && !r.terminou) {
         // Rows left on the server: close its cursor.
         if (mysql_stmt_reset(stmt) != 0)
             throw ErroBanco(mysql_stmt_error(stmt), mysql_stmt_errno(stmt), mysql_stmt_sqlstate(stmt));

@@ -16,13 +16,27 @@ struct Coluna {
     std::size_t indice = 0;
 };
 
+// How a query's rows travel (see Consulta).
+enum class Leitura { ComCursor, SemCursor };
+inline constexpr Leitura ComCursor = Leitura::ComCursor;
+inline constexpr Leitura SemCursor = Leitura::SemCursor;
+
 // A read-only query: SQL text with named parameters, executed as a prepared
 // statement, its rows read one by one and its columns read by alias.
 //
-// Rows are streamed through a server-side cursor, a batch at a time, so a
-// month of a million item rows is never held whole in memory, and the
-// connection stays free for other statements while rows remain: the child
-// queries of an extractor run on the same connection once per parent row.
+// ComCursor (the default): rows are streamed through a server-side cursor, a
+// batch at a time, so a month of a million item rows is never held whole in
+// memory, and the connection stays free for other statements while rows
+// remain: the child queries of an extractor run on the same connection once
+// per parent row. The server builds the whole result in a temporary table
+// before the first row, though.
+// SemCursor: rows are streamed as the server produces them, also a few at a
+// time on this side, and faster (no temporary table, no fetch round trips),
+// but the connection is busy with the query until its last row is read or it
+// is closed: for a query read to its end with no other statement run in
+// between (the leaf steps of an extractor). Running another statement on the
+// connection meanwhile, or reading a query with cursor, throws ErroBanco.
+//
 // The query stays prepared: abre() again with new values re-executes it
 // without preparing it again.
 //
@@ -32,7 +46,7 @@ struct Coluna {
 // number, or a number read as a date, throws ErroBanco.
 class Consulta : public Instrucao {
 public:
-    explicit Consulta(Conexao& conexao, std::string_view sql = {});
+    explicit Consulta(Conexao& conexao, std::string_view sql = {}, Leitura leitura = ComCursor);
     ~Consulta();
     Consulta(Consulta&&) noexcept;
     Consulta& operator=(Consulta&&) noexcept;
@@ -45,7 +59,8 @@ public:
     void abre();
     // Moves to the next row; false after the last one (and for no rows).
     bool proximo();
-    // Frees the result (and the server's cursor); the statement stays
+    // Frees the result (and the server's cursor, or the rows a query without
+    // cursor has not read: the connection is free again); the statement stays
     // prepared for the next abre().
     void fecha();
     bool aberta() const;
@@ -77,6 +92,9 @@ public:
     std::string texto(std::string_view alias) const { return texto(coluna(alias)); }
 
 private:
+    // A query without cursor read to its end or closed frees its connection.
+    void liberaConexao();
+
     struct Resultado;
     std::unique_ptr<Resultado> m_r;
 };

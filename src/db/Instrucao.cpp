@@ -69,13 +69,15 @@ struct Instrucao::Detalhe {
             indice.emplace(traduzido.nomes[i], i);
     }
 
-    Valor& valor(std::string_view nome) {
+    Valor& valor(std::string_view nome) { return valores[indiceDe(nome)]; }
+
+    std::size_t indiceDe(std::string_view nome) const {
         if (!indice.empty()) {
             std::string minusculo(nome);
             for (char& c : minusculo)
                 if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
             const auto it = indice.find(minusculo);
-            if (it != indice.end()) return valores[it->second];
+            if (it != indice.end()) return it->second;
             throw ErroBanco("Parâmetro desconhecido :" + std::string(nome) + " na instrução SQL.");
         }
         for (std::size_t i = 0; i < traduzido.nomes.size(); ++i) {
@@ -83,7 +85,7 @@ struct Instrucao::Detalhe {
             if (n.size() == nome.size() && std::equal(n.begin(), n.end(), nome.begin(), [](char a, char b) {
                     return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
                 }))
-                return valores[i];
+                return i;
         }
         throw ErroBanco("Parâmetro desconhecido :" + std::string(nome) + " na instrução SQL.");
     }
@@ -161,6 +163,26 @@ void Instrucao::paramNulo(std::string_view nome) {
     m_d->valor(nome).tipo = TipoValor::Nulo;
 }
 
+Parametro Instrucao::parametro(std::string_view nome) const {
+    return Parametro{m_d->indiceDe(nome)};
+}
+
+void Instrucao::paramInteiro(Parametro p, std::int64_t valor) {
+    if (p.indice >= m_d->valores.size())
+        throw ErroBanco("Parâmetro " + std::to_string(p.indice) + " inexistente na instrução SQL.");
+    Valor& v = m_d->valores[p.indice];
+    v.tipo = TipoValor::Inteiro;
+    v.inteiro = valor;
+}
+
+void Instrucao::paramTexto(Parametro p, std::string_view valor) {
+    if (p.indice >= m_d->valores.size())
+        throw ErroBanco("Parâmetro " + std::to_string(p.indice) + " inexistente na instrução SQL.");
+    Valor& v = m_d->valores[p.indice];
+    v.tipo = TipoValor::Texto;
+    v.texto.assign(valor);
+}
+
 Conexao& Instrucao::conexao() const {
     return *m_d->conexao;
 }
@@ -177,6 +199,7 @@ st_mysql_stmt* Instrucao::executaPreparada() {
     Detalhe& d = *m_d;
     MYSQL* mysql = d.conexao->nativo();
     if (d.traduzido.sql.empty()) throw ErroBanco("Instrução SQL vazia.");
+    d.conexao->exigeLivre();
     for (std::size_t i = 0; i < d.valores.size(); ++i)
         if (d.valores[i].tipo == TipoValor::SemValor)
             throw ErroBanco("Parâmetro :" + d.traduzido.nomes[i] + " sem valor na instrução SQL.");

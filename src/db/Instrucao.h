@@ -3,6 +3,7 @@
 #include "efd/Data.h"
 #include "efd/Moeda.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +14,13 @@ struct st_mysql_stmt;
 namespace db {
 
 class Conexao;
+
+// A parameter of a statement, found once by its name so that a statement
+// executed many times (or with many parameters) binds it without a name
+// search per value.
+struct Parametro {
+    std::size_t indice = 0;
+};
 
 // What Consulta (queries) and Comando (other statements) share: the SQL text
 // with named parameters (":pempresa"), the values bound to them, and the
@@ -51,6 +59,13 @@ public:
     void paramMoeda(std::string_view nome, efd::Moeda valor);
     void paramReal(std::string_view nome, double valor);
     void paramNulo(std::string_view nome);
+
+    // The parameter with this name (without the colon, any case); throws
+    // ErroBanco for a name the text does not have. Valid until the text
+    // changes.
+    Parametro parametro(std::string_view nome) const;
+    void paramInteiro(Parametro p, std::int64_t valor);
+    void paramTexto(Parametro p, std::string_view valor);
 
 protected:
     Instrucao(Conexao& conexao, std::string_view sql, bool comCursor);

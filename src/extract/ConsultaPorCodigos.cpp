@@ -17,8 +17,8 @@ bool Inteiro(std::string_view codigo, std::int64_t& valor) {
 
 TConsultaPorCodigos::TConsultaPorCodigos(db::Conexao& conexao, std::string_view sqlAteLista,
                                          const std::vector<std::string>& codigos, TTipoCodigo tipo,
-                                         std::size_t lote)
-    : m_tipo(tipo), m_consulta(conexao) {
+                                         std::size_t lote, db::Leitura leitura, std::string_view aposLista)
+    : m_tipo(tipo), m_consulta(conexao, {}, leitura) {
     if (tipo == TTipoCodigo::Texto) {
         m_textos = codigos;
         std::sort(m_textos.begin(), m_textos.end());
@@ -37,20 +37,23 @@ TConsultaPorCodigos::TConsultaPorCodigos(db::Conexao& conexao, std::string_view 
     }
     if (m_quantidade == 0) {
         // Never executed; its other parameters can still be bound.
-        m_consulta.defineSql(std::string(sqlAteLista) + ")");
+        m_consulta.defineSql(std::string(sqlAteLista) + ")" + std::string(aposLista));
         return;
     }
 
     m_lote = std::clamp<std::size_t>(lote, 1, m_quantidade);
     std::string sql(sqlAteLista);
-    m_nomes.reserve(m_lote);
     for (std::size_t i = 0; i < m_lote; ++i) {
-        m_nomes.push_back("pcod" + std::to_string(i));
-        sql += i == 0 ? ":" : ", :";
-        sql += m_nomes.back();
+        sql += i == 0 ? ":pcod" : ", :pcod";
+        sql += std::to_string(i);
     }
     sql += ")";
+    sql += aposLista;
     m_consulta.defineSql(sql);
+    // The code parameters are found once; each chunk binds them by position.
+    m_parametros.reserve(m_lote);
+    for (std::size_t i = 0; i < m_lote; ++i)
+        m_parametros.push_back(m_consulta.parametro("pcod" + std::to_string(i)));
 }
 
 bool TConsultaPorCodigos::abre() {
@@ -77,9 +80,9 @@ void TConsultaPorCodigos::executaLote() {
         // changes no result.
         const std::size_t k = std::min(m_proximoCodigo + i, m_quantidade - 1);
         if (m_tipo == TTipoCodigo::Texto)
-            m_consulta.paramTexto(m_nomes[i], m_textos[k]);
+            m_consulta.paramTexto(m_parametros[i], m_textos[k]);
         else
-            m_consulta.paramInteiro(m_nomes[i], m_inteiros[k]);
+            m_consulta.paramInteiro(m_parametros[i], m_inteiros[k]);
     }
     m_proximoCodigo += m_lote;
     ++m_execucoes;

@@ -28,17 +28,26 @@ enum class TTipoCodigo { Texto, Inteiro };
 // otherwise be converted and match row 12 or 1).
 class TConsultaPorCodigos {
 public:
-    // Binding a value looks its parameter up by name among the statement's
-    // names, so a chunk costs the square of its size; 500 keeps both that and
-    // the number of round trips low.
+    // Codes per execution. The codes are bound by position, so a chunk costs
+    // its size; 500 keeps the round trips few (40 for 20,000 items): chunks
+    // of 1,000, 2,000 and 5,000 measured no faster on the benchmark month M.
     static constexpr std::size_t TamanhoLote = 500;
 
+    // `leitura`: db::SemCursor when no other statement runs on the connection
+    // while the rows are read (each chunk is then read to its end before the
+    // next one runs). `aposLista` follows the closing parenthesis (an ORDER
+    // BY: the rows are ordered within each chunk).
     TConsultaPorCodigos(db::Conexao& conexao, std::string_view sqlAteLista,
                         const std::vector<std::string>& codigos, TTipoCodigo tipo,
-                        std::size_t lote = TamanhoLote);
+                        std::size_t lote = TamanhoLote, db::Leitura leitura = db::ComCursor,
+                        std::string_view aposLista = {});
 
     // Binds another parameter of the statement (kept for every chunk).
     void paramInteiro(std::string_view nome, std::int64_t valor) { m_consulta.paramInteiro(nome, valor); }
+    void paramData(std::string_view nome, efd::Data valor) { m_consulta.paramData(nome, valor); }
+    void paramDataFimDoDia(std::string_view nome, efd::Data valor) {
+        m_consulta.paramDataFimDoDia(nome, valor);
+    }
 
     // Executes the first chunk. False when there is no code: nothing runs.
     bool abre();
@@ -61,7 +70,7 @@ private:
     std::size_t m_proximoCodigo = 0;
     std::size_t m_execucoes = 0;
     db::Consulta m_consulta;
-    std::vector<std::string> m_nomes;
+    std::vector<db::Parametro> m_parametros; // :pcod0, :pcod1, …
 };
 
 } // namespace extracao

@@ -48,9 +48,11 @@ void TSpedFiscalBloco0::gerar(bool gerarBloco) {
     ComDados = Registro0005() || ComDados;
     ComDados = Registro0100() || ComDados;
     ComDados = Registro0150() || ComDados;
-    AdicionaUnidadesDosItens();
+    // The item list is complete: its distinct codes serve the units and 0200.
+    const std::vector<std::string> itens = geracao::CodigosDistintos(m_contexto.ListaItens);
+    AdicionaUnidadesDosItens(itens);
     ComDados = Registro0190() || ComDados;
-    ComDados = Registro0200() || ComDados;
+    ComDados = Registro0200(itens) || ComDados;
     ComDados = Registro0450() || ComDados;
     ComDados = Registro0460() || ComDados;
 
@@ -64,7 +66,8 @@ bool TSpedFiscalBloco0::Registro0000() {
         "SELECT '0000' AS reg, s.razao AS nome, s.cnpj AS cnpj, CASE WHEN (COALESCE(s.cnpj,'') = '') "
         "THEN s.cpf ELSE NULL END AS cpf, c.uf AS uf, s.ie AS ie, c.sigla AS cod_mun, s.im AS im, "
         "s.suframa AS suframa FROM empresa s LEFT JOIN cidade c ON c.codigo = s.cidade "
-        "WHERE s.codigo = :pempresa");
+        "WHERE s.codigo = :pempresa",
+        db::SemCursor);
     q.paramInteiro("pempresa", m_contexto.CodEmpresa);
     q.abre();
     if (!q.proximo()) return false;
@@ -95,7 +98,8 @@ bool TSpedFiscalBloco0::Registro0005() {
         "SELECT '0005' AS reg, s.fantasia AS fantasia, s.cep AS cep, s.rua AS endereco, CASE WHEN "
         "(s.numero > 0) THEN CAST(s.numero AS CHAR) ELSE 'S/N' END AS num, s.complemento AS compl, "
         "b.nome AS bairro, s.fone AS fone, s.fone AS fax, s.email AS email FROM empresa s "
-        "LEFT JOIN bairro b ON b.codigo = s.bairro WHERE s.codigo = :pempresa");
+        "LEFT JOIN bairro b ON b.codigo = s.bairro WHERE s.codigo = :pempresa",
+        db::SemCursor);
     q.paramInteiro("pempresa", m_contexto.CodEmpresa);
     q.abre();
     if (!q.proximo()) return false;
@@ -121,7 +125,8 @@ bool TSpedFiscalBloco0::Registro0100() {
                    "CAST(c.numero AS CHAR) ELSE 'S/N' END AS num, c.complemento AS compl, b.nome AS bairro, "
                    "c.fone1 AS fone, c.fone2 AS fax, c.email AS email, i.sigla AS cod_mun FROM empresa s "
                    "JOIN cliente c ON c.codigo = s.codigo_contador LEFT JOIN cidade i ON i.codigo = c.cidade "
-                   "LEFT JOIN bairro b ON b.codigo = c.bairro WHERE s.codigo = :pempresa");
+                   "LEFT JOIN bairro b ON b.codigo = c.bairro WHERE s.codigo = :pempresa",
+                   db::SemCursor);
     q.paramInteiro("pempresa", m_contexto.CodEmpresa);
     q.abre();
     if (!q.proximo()) return false;
@@ -144,8 +149,47 @@ bool TSpedFiscalBloco0::Registro0100() {
     return true;
 }
 
+bool TSpedFiscalBloco0::EmLote() const {
+    return m_contexto.ModoExtracao == geracao::TModoExtracao::EmLote;
+}
+
+std::unordered_map<std::int64_t, std::vector<efd::TRegistro0175>>
+TSpedFiscalBloco0::Alteracoes0175(const std::vector<std::string>& participantes) {
+    // One query for every listed participant (in chunks), ordered by
+    // participant and then as the query per participant orders them.
+    const efd::TSPEDFiscal& writer = *m_contexto.SpedFiscalGeracao;
+    TConsultaPorCodigos q(
+        *m_contexto.ConexaoGeracao,
+        "SELECT '0175' AS reg, a.cliente AS cliente, a.data_alteracao AS dt_alt, "
+        "a.numero_campo AS nr_campo, a.valor_anterior AS cont_ant FROM cliente_alteracoes a "
+        "WHERE a.data_alteracao BETWEEN :pdt_ini AND :pdt_fim AND a.numero_campo <> '07' "
+        "AND a.cliente IN (",
+        participantes, TTipoCodigo::Inteiro, TConsultaPorCodigos::TamanhoLote, db::SemCursor,
+        " ORDER BY a.cliente, a.data_alteracao, a.numero_campo, a.codigo");
+    q.paramData("pdt_ini", writer.DT_INI());
+    q.paramDataFimDoDia("pdt_fim", writer.DT_FIN());
+    std::unordered_map<std::int64_t, std::vector<efd::TRegistro0175>> porParticipante;
+    if (!q.abre()) return porParticipante;
+    const db::Consulta& c = q.consulta();
+    const db::Coluna cCliente = q.coluna("cliente"), cDtAlt = q.coluna("dt_alt"),
+                     cNrCampo = q.coluna("nr_campo"), cContAnt = q.coluna("cont_ant");
+    while (q.proximo()) {
+        efd::TRegistro0175& a = porParticipante[c.inteiro(cCliente)].emplace_back();
+        a.DT_ALT = c.data(cDtAlt);
+        a.NR_CAMPO = c.texto(cNrCampo);
+        a.CONT_ANT = c.texto(cContAnt);
+    }
+    return porParticipante;
+}
+
 bool TSpedFiscalBloco0::Registro0150() {
     db::Conexao& conexao = *m_contexto.ConexaoGeracao;
+    const std::vector<std::string> participantes = geracao::CodigosDistintos(m_contexto.ListaParticipantes);
+    // In bulk the changes are read first; the participants' query then runs
+    // alone on the connection.
+    const bool emLote = EmLote();
+    std::unordered_map<std::int64_t, std::vector<efd::TRegistro0175>> alteracoes;
+    if (emLote) alteracoes = Alteracoes0175(participantes);
     TConsultaPorCodigos q(
         conexao,
         "SELECT DISTINCT '0150' AS reg, c.codigo AS cod_part, c.razao AS nome, '01058' AS cod_pais, c.cnpj "
@@ -157,17 +201,21 @@ bool TSpedFiscalBloco0::Registro0150() {
         "bairro FROM cliente c left outer JOIN empresa s ON s.codigo = c.empresa left outer JOIN cidade i ON "
         "i.codigo = c.cidade LEFT outer JOIN bairro b on b.codigo = c.bairro WHERE c.empresa = :pempresa AND "
         "c.codigo IN (",
-        geracao::CodigosDistintos(m_contexto.ListaParticipantes), TTipoCodigo::Inteiro);
+        participantes, TTipoCodigo::Inteiro, TConsultaPorCodigos::TamanhoLote,
+        emLote ? db::SemCursor : db::ComCursor);
     // Bound before the first chunk and kept for all of them.
     q.paramInteiro("pempresa", m_contexto.CodEmpresa);
     if (!q.abre()) return false;
 
-    // The changes of each participant, prepared once and executed per 0150.
+    // Per participant: the changes of each one, prepared once and executed
+    // per 0150 (a.codigo orders changes of the same day and field as they
+    // were recorded).
     db::Consulta q0175(conexao,
                        "SELECT '0175' AS reg, a.data_alteracao AS dt_alt, a.numero_campo AS nr_campo, "
                        "a.valor_anterior AS cont_ant FROM cliente_alteracoes a WHERE a.cliente = "
                        ":pcliente AND a.data_alteracao BETWEEN :pdt_ini AND :pdt_fim AND "
-                       "a.numero_campo <> '07' ORDER BY a.data_alteracao, a.numero_campo");
+                       "a.numero_campo <> '07' ORDER BY a.data_alteracao, a.numero_campo, a.codigo",
+                       db::SemCursor);
     efd::TSPEDFiscal& writer = *m_contexto.SpedFiscalGeracao;
     efd::TBloco_0& bloco = writer.Bloco_0();
     q0175.paramData("pdt_ini", writer.DT_INI());
@@ -198,6 +246,15 @@ bool TSpedFiscalBloco0::Registro0150() {
         r.BAIRRO = Apara(c.texto(cBairro));
         RegistroProcessado();
 
+        if (emLote) {
+            const auto it = alteracoes.find(c.inteiro(cCodPart));
+            if (it == alteracoes.end()) continue;
+            for (const efd::TRegistro0175& a : it->second) {
+                bloco.Registro0175New() = a;
+                RegistroProcessado();
+            }
+            continue;
+        }
         q0175.paramInteiro("pcliente", c.inteiro(cCodPart));
         q0175.abre();
         if (q0175.proximo()) {
@@ -215,10 +272,10 @@ bool TSpedFiscalBloco0::Registro0150() {
     return achou;
 }
 
-void TSpedFiscalBloco0::AdicionaUnidadesDosItens() {
+void TSpedFiscalBloco0::AdicionaUnidadesDosItens(const std::vector<std::string>& itens) {
     TConsultaPorCodigos q(*m_contexto.ConexaoGeracao,
-                          "SELECT DISTINCT p.unidade AS unid FROM produto p WHERE p.codigo IN (",
-                          geracao::CodigosDistintos(m_contexto.ListaItens), TTipoCodigo::Inteiro);
+                          "SELECT DISTINCT p.unidade AS unid FROM produto p WHERE p.codigo IN (", itens,
+                          TTipoCodigo::Inteiro, TConsultaPorCodigos::TamanhoLote, db::SemCursor);
     if (!q.abre()) return;
     const db::Coluna cUnid = q.coluna("unid");
     while (q.proximo())
@@ -231,7 +288,8 @@ bool TSpedFiscalBloco0::Registro0190() {
         *m_contexto.ConexaoGeracao,
         "SELECT DISTINCT '0190' AS reg, u.codigo AS unid, u.descricao AS descr FROM unidade u "
         "WHERE u.codigo IN (",
-        geracao::CodigosDistintos(m_contexto.ListaUnidades), TTipoCodigo::Texto);
+        geracao::CodigosDistintos(m_contexto.ListaUnidades), TTipoCodigo::Texto,
+        TConsultaPorCodigos::TamanhoLote, db::SemCursor);
     if (!q.abre()) return false;
     efd::TBloco_0& bloco = m_contexto.SpedFiscalGeracao->Bloco_0();
     const db::Consulta& c = q.consulta();
@@ -247,24 +305,62 @@ bool TSpedFiscalBloco0::Registro0190() {
     return achou;
 }
 
-bool TSpedFiscalBloco0::Registro0200() {
+std::unordered_map<std::int64_t, efd::TRegistro0205>
+TSpedFiscalBloco0::Alteracoes0205(const std::vector<std::string>& itens) {
+    // One query for every listed item (in chunks); of each item's changes
+    // the latest recorded one, as the query per item takes.
+    const efd::TSPEDFiscal& writer = *m_contexto.SpedFiscalGeracao;
+    TConsultaPorCodigos q(
+        *m_contexto.ConexaoGeracao,
+        "SELECT '0205' AS reg, a.produto AS produto, a.nome_anterior AS descr_ant_item, "
+        "a.data_inicial AS dt_ini, a.data_final AS dt_fim, a.codigo_anterior AS cod_ant_item "
+        "FROM produto_alteracoes a WHERE a.data_inicial >= :pdt_ini AND a.data_final <= "
+        ":pdt_fim AND a.produto IN (",
+        itens, TTipoCodigo::Inteiro, TConsultaPorCodigos::TamanhoLote, db::SemCursor,
+        " ORDER BY a.produto, a.codigo DESC");
+    q.paramData("pdt_ini", writer.DT_INI());
+    q.paramDataFimDoDia("pdt_fim", writer.DT_FIN());
+    std::unordered_map<std::int64_t, efd::TRegistro0205> porItem;
+    if (!q.abre()) return porItem;
+    const db::Consulta& c = q.consulta();
+    const db::Coluna cProduto = q.coluna("produto"), cDescrAntItem = q.coluna("descr_ant_item"),
+                     cDtIni = q.coluna("dt_ini"), cDtFim = q.coluna("dt_fim"),
+                     cCodAntItem = q.coluna("cod_ant_item");
+    while (q.proximo()) {
+        const auto [it, nova] = porItem.try_emplace(c.inteiro(cProduto));
+        if (!nova) continue; // an older change of the same item
+        efd::TRegistro0205& a = it->second;
+        a.DESCR_ANT_ITEM = c.texto(cDescrAntItem);
+        a.DT_INI = c.data(cDtIni);
+        a.DT_FIN = c.data(cDtFim);
+        a.COD_ANT_ITEM = c.texto(cCodAntItem);
+    }
+    return porItem;
+}
+
+bool TSpedFiscalBloco0::Registro0200(const std::vector<std::string>& itens) {
     db::Conexao& conexao = *m_contexto.ConexaoGeracao;
+    const bool emLote = EmLote();
+    std::unordered_map<std::int64_t, efd::TRegistro0205> alteracoes;
+    if (emLote) alteracoes = Alteracoes0205(itens);
     TConsultaPorCodigos q(
         conexao,
         "SELECT DISTINCT '0200' AS reg, p.codigo AS cod_item, p.nome AS descr_item, p.cod_barra "
         "AS cod_barra, NULL AS cod_ant_item, p.unidade AS unid_inv, p.tipoitemspeed AS "
         "tipo_item, p.cod_mercosul AS cod_ncm, NULL AS ex_ipi, p.genero AS cod_gen, "
         "p.servicosped AS cod_lst, p.icms AS aliq_icms FROM produto p WHERE p.codigo IN (",
-        geracao::CodigosDistintos(m_contexto.ListaItens), TTipoCodigo::Inteiro);
+        itens, TTipoCodigo::Inteiro, TConsultaPorCodigos::TamanhoLote,
+        emLote ? db::SemCursor : db::ComCursor);
     if (!q.abre()) return false;
 
-    // The latest change of each item inside the period, prepared once and
-    // executed per 0200.
+    // Per item: the latest change of each item inside the period, prepared
+    // once and executed per 0200.
     db::Consulta q0205(conexao,
                        "SELECT '0205' AS reg, a.nome_anterior AS descr_ant_item, a.data_inicial AS "
                        "dt_ini, a.data_final AS dt_fim, a.codigo_anterior AS cod_ant_item FROM "
                        "produto_alteracoes a WHERE a.produto = :pproduto AND a.data_inicial >= :pdt_ini "
-                       "AND a.data_final <= :pdt_fim ORDER BY a.codigo DESC LIMIT 1");
+                       "AND a.data_final <= :pdt_fim ORDER BY a.codigo DESC LIMIT 1",
+                       db::SemCursor);
     efd::TSPEDFiscal& writer = *m_contexto.SpedFiscalGeracao;
     efd::TBloco_0& bloco = writer.Bloco_0();
     q0205.paramData("pdt_ini", writer.DT_INI());
@@ -294,6 +390,14 @@ bool TSpedFiscalBloco0::Registro0200() {
         r.ALIQ_ICMS = c.real(cAliqIcms);
         RegistroProcessado();
 
+        if (emLote) {
+            const auto it = alteracoes.find(c.inteiro(cCodItem));
+            if (it != alteracoes.end()) {
+                bloco.Registro0205New() = it->second;
+                RegistroProcessado();
+            }
+            continue;
+        }
         q0205.paramInteiro("pproduto", c.inteiro(cCodItem));
         q0205.abre();
         if (q0205.proximo()) {
@@ -313,7 +417,8 @@ bool TSpedFiscalBloco0::Registro0450() {
     TConsultaPorCodigos q(*m_contexto.ConexaoGeracao,
                           "SELECT DISTINCT '0450' AS reg, c.codigo AS cod_inf, c.descricao AS txt FROM "
                           "inf_complementar_nota c WHERE c.codigo IN (",
-                          geracao::CodigosDistintos(m_contexto.ListaInfComplementares), TTipoCodigo::Inteiro);
+                          geracao::CodigosDistintos(m_contexto.ListaInfComplementares), TTipoCodigo::Inteiro,
+                          TConsultaPorCodigos::TamanhoLote, db::SemCursor);
     if (!q.abre()) return false;
     efd::TBloco_0& bloco = m_contexto.SpedFiscalGeracao->Bloco_0();
     const db::Consulta& c = q.consulta();
@@ -333,7 +438,8 @@ bool TSpedFiscalBloco0::Registro0460() {
     TConsultaPorCodigos q(*m_contexto.ConexaoGeracao,
                           "SELECT DISTINCT '0460' AS reg, o.codigo AS cod_obs, o.descricao AS txt FROM "
                           "observacao_nota o WHERE o.codigo IN (",
-                          geracao::CodigosDistintos(m_contexto.ListaObservacoes), TTipoCodigo::Inteiro);
+                          geracao::CodigosDistintos(m_contexto.ListaObservacoes), TTipoCodigo::Inteiro,
+                          TConsultaPorCodigos::TamanhoLote, db::SemCursor);
     if (!q.abre()) return false;
     efd::TBloco_0& bloco = m_contexto.SpedFiscalGeracao->Bloco_0();
     const db::Consulta& c = q.consulta();

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include "efd/bloco_0/Registros0.h"
 
 #include "generation/ContextoGeracao.h"
 #include "generation/Geracao.h"
@@ -30,11 +34,21 @@ private:
     bool Registro0150();
     // The units of the listed items join the unit list, so that every
     // UNID_INV of a 0200 has its 0190.
-    void AdicionaUnidadesDosItens();
+    void AdicionaUnidadesDosItens(const std::vector<std::string>& itens);
     bool Registro0190();
-    bool Registro0200();
+    // `itens`: the distinct codes of the item list.
+    bool Registro0200(const std::vector<std::string>& itens);
     bool Registro0450();
     bool Registro0460();
+
+    // Bulk extraction (TModoExtracao::EmLote): the 0175 of the listed
+    // participants and the 0205 of the listed items, each step read with one
+    // query (in chunks of codes) and grouped by participant or item code.
+    bool EmLote() const;
+    std::unordered_map<std::int64_t, std::vector<efd::TRegistro0175>>
+    Alteracoes0175(const std::vector<std::string>& participantes);
+    std::unordered_map<std::int64_t, efd::TRegistro0205>
+    Alteracoes0205(const std::vector<std::string>& itens);
 
     void RegistroProcessado();
 

@@ -35,7 +35,8 @@ bool TSpedFiscalBloco1::GerarRegistro1600() {
         "JOIN condicao c ON c.codigo = n.condicao WHERE n.empresa = :pempresa AND n.dataemissao BETWEEN "
         ":pdt_ini AND :pdt_fim AND n.status <> 'C' and n.saidaentrada = \"S\" AND n.tipo IN (0,2,3,5) and "
         "pedido.forma_pagto = parametros.cartao_avista and n.nfe_protocolo <> \"CONTINGENCIA\" "
-        "GROUP BY n.cliente");
+        "GROUP BY n.cliente",
+        db::SemCursor);
     q.paramInteiro("pempresa", m_contexto.CodEmpresa);
     q.paramData("pdt_ini", writer.DT_INI());
     q.paramDataFimDoDia("pdt_fim", writer.DT_FIN());

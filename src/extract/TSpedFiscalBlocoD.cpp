@@ -168,7 +168,8 @@ void TSpedFiscalBlocoD::GerarRegistroD190(std::int64_t nota) {
             "vl_red_bc, "
             "NULL AS cod_obs FROM items_nota i LEFT JOIN natureza n ON n.codigo = i.natureza LEFT JOIN "
             "situacaotributaria s1 ON s1.indice = i.situa_tribut AND s1.tipo = 'ICMS' WHERE i.cod_nota = "
-            ":pnota GROUP BY s1.cod, n.cod, i.icms");
+            ":pnota GROUP BY s1.cod, n.cod, i.icms",
+            db::SemCursor);
     db::Consulta& q = *m_consultaD190;
     q.paramInteiro("pnota", nota);
     q.abre();
@@ -234,7 +235,8 @@ void TSpedFiscalBlocoD::GerarRegistroD197() {
         m_consultaD197 = std::make_unique<db::Consulta>(
             *m_contexto.ConexaoGeracao,
             "SELECT 'D197' AS reg, NULL AS cod_aj, NULL AS descr_compl_aj, NULL AS cod_item, NULL AS "
-            "vl_bc_icms, NULL AS aliq_icms, NULL AS vl_icms, NULL AS vl_outros WHERE FALSE");
+            "vl_bc_icms, NULL AS aliq_icms, NULL AS vl_icms, NULL AS vl_outros WHERE FALSE",
+            db::SemCursor);
     db::Consulta& q = *m_consultaD197;
     q.abre();
 
@@ -361,7 +363,8 @@ void TSpedFiscalBlocoD::GerarRegistroD590(std::int64_t nota) {
             "vl_opr, SUM(i.baseicms) AS vl_bc_icms, SUM(i.valoricms) AS vl_icms, 0 AS vl_bc_icms_uf, 0 AS "
             "vl_icms_uf, SUM(i.reducao) AS vl_red_bc, NULL AS cod_obs FROM items_nota i LEFT JOIN natureza n "
             "ON n.codigo = i.natureza LEFT JOIN situacaotributaria s1 ON s1.indice = i.situa_tribut AND "
-            "s1.tipo = 'ICMS' WHERE i.cod_nota = :pnota GROUP BY s1.cod, n.cod, i.icms");
+            "s1.tipo = 'ICMS' WHERE i.cod_nota = :pnota GROUP BY s1.cod, n.cod, i.icms",
+            db::SemCursor);
     db::Consulta& q = *m_consultaD590;
     q.paramInteiro("pnota", nota);
     q.abre();

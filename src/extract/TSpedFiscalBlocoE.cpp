@@ -166,7 +166,8 @@ const std::optional<std::string>& TSpedFiscalBlocoE::UFEmpresa() {
     if (!m_ufLida) {
         db::Consulta q(*m_contexto.ConexaoGeracao,
                        "SELECT 'E111' AS reg, c.uf AS uf FROM empresa p JOIN cidade c ON c.codigo = p.cidade "
-                       "WHERE p.codigo = :pempresa");
+                       "WHERE p.codigo = :pempresa",
+                       db::SemCursor);
         q.paramInteiro("pempresa", m_contexto.CodEmpresa);
         q.abre();
         if (q.proximo()) m_uf = q.texto("uf");
@@ -186,23 +187,30 @@ bool TSpedFiscalBlocoE::GerarRegistroE111(std::string_view campo, const efd::Moe
     e111.VL_AJ_APUR = valor;
     ProcessaMensagens();
 
+    // Every adjustment refers to the same processes and documents, those of
+    // the period: they are read once, under the first E111, and the others
+    // repeat them (the same lines under each E111, held once in memory).
+    if (m_e111ComInformacoes) {
+        Bloco().RegistroE111RepeteInformacoes(*m_e111ComInformacoes);
+        return true;
+    }
     GerarRegistroE112();
     GerarRegistroE113();
+    m_e111ComInformacoes = &e111;
     return true;
 }
 
 bool TSpedFiscalBlocoE::GerarRegistroE112() {
     // The ERP's process references are read for every note of the period,
     // whatever company issued it.
-    if (!m_consultaE112)
-        m_consultaE112 = std::make_unique<db::Consulta>(
-            *m_contexto.ConexaoGeracao,
-            "SELECT 'E112' AS reg, r.numero AS num_da, r.numero_processo AS num_proc, r.indicador AS "
-            "ind_proc, "
-            "r.resumo_processo AS proc, r.descricao_processo AS txt_compl "
-            "FROM nota n JOIN processo_ref_nota r ON r.nota = n.codigo "
-            "WHERE n.datasaidaentrada BETWEEN :pdt_ini AND :pdt_fim and n.nfe_protocolo <> \"CONTINGENCIA\"");
-    db::Consulta& q = *m_consultaE112;
+    db::Consulta q(
+        *m_contexto.ConexaoGeracao,
+        "SELECT 'E112' AS reg, r.numero AS num_da, r.numero_processo AS num_proc, r.indicador AS "
+        "ind_proc, "
+        "r.resumo_processo AS proc, r.descricao_processo AS txt_compl "
+        "FROM nota n JOIN processo_ref_nota r ON r.nota = n.codigo "
+        "WHERE n.datasaidaentrada BETWEEN :pdt_ini AND :pdt_fim and n.nfe_protocolo <> \"CONTINGENCIA\"",
+        db::SemCursor);
     q.paramData("pdt_ini", m_contexto.SpedFiscalGeracao->DT_INI());
     q.paramDataFimDoDia("pdt_fim", m_contexto.SpedFiscalGeracao->DT_FIN());
     q.abre();
@@ -232,17 +240,16 @@ bool TSpedFiscalBlocoE::GerarRegistroE113() {
     // Every item of every note of the period, whatever company issued it.
     // The document number is the transport and communication documents'
     // numero; invoices keep theirs in nota and leave numero empty.
-    if (!m_consultaE113)
-        m_consultaE113 = std::make_unique<db::Consulta>(
-            *m_contexto.ConexaoGeracao,
-            "SELECT 'E113' AS reg, n.cliente AS cod_part, n.tipo AS cod_mod, n.serie AS ser, n.subserie AS "
-            "sub, "
-            "COALESCE(n.numero, n.nota) AS num_doc, n.chave_nfe AS chv_nfe, n.dataemissao AS dt_doc, "
-            "i.produto AS cod_item, "
-            "i.valoricms AS vl_aj_item "
-            "FROM nota n JOIN items_nota i ON i.cod_nota = n.codigo "
-            "WHERE n.datasaidaentrada BETWEEN :pdt_ini AND :pdt_fim and n.nfe_protocolo <> \"CONTINGENCIA\"");
-    db::Consulta& q = *m_consultaE113;
+    db::Consulta q(
+        *m_contexto.ConexaoGeracao,
+        "SELECT 'E113' AS reg, n.cliente AS cod_part, n.tipo AS cod_mod, n.serie AS ser, n.subserie AS "
+        "sub, "
+        "COALESCE(n.numero, n.nota) AS num_doc, n.chave_nfe AS chv_nfe, n.dataemissao AS dt_doc, "
+        "i.produto AS cod_item, "
+        "i.valoricms AS vl_aj_item "
+        "FROM nota n JOIN items_nota i ON i.cod_nota = n.codigo "
+        "WHERE n.datasaidaentrada BETWEEN :pdt_ini AND :pdt_fim and n.nfe_protocolo <> \"CONTINGENCIA\"",
+        db::SemCursor);
     q.paramData("pdt_ini", m_contexto.SpedFiscalGeracao->DT_INI());
     q.paramDataFimDoDia("pdt_fim", m_contexto.SpedFiscalGeracao->DT_FIN());
     q.abre();
@@ -257,7 +264,6 @@ bool TSpedFiscalBlocoE::GerarRegistroE113() {
     const db::Coluna cCodItem = q.coluna("cod_item");
     const db::Coluna cVlAjItem = q.coluna("vl_aj_item");
 
-    const bool adicionaCodigos = !m_codigosE113Adicionados;
     bool temLinha = false;
     while (q.proximo()) {
         temLinha = true;
@@ -271,14 +277,10 @@ bool TSpedFiscalBlocoE::GerarRegistroE113() {
         e113.CHV_NFE = q.texto(cChvNfe);
         e113.COD_ITEM = q.texto(cCodItem);
         e113.VL_AJ_ITEM = q.moeda(cVlAjItem);
-        if (adicionaCodigos) {
-            geracao::AdicionaCodigo(e113.COD_PART, m_contexto.ListaParticipantes);
-            geracao::AdicionaCodigo(e113.COD_ITEM, m_contexto.ListaItens);
-        }
+        geracao::AdicionaCodigo(e113.COD_PART, m_contexto.ListaParticipantes);
+        geracao::AdicionaCodigo(e113.COD_ITEM, m_contexto.ListaItens);
         ProcessaMensagens();
     }
-    q.fecha();
-    m_codigosE113Adicionados = true;
     return temLinha;
 }
 
@@ -317,7 +319,8 @@ bool TSpedFiscalBlocoE::GerarRegistroE510() {
         "LEFT JOIN situacaotributaria s ON s.indice = i.situa_tribut_ipi AND s.tipo = 'IPI' "
         "WHERE n.status <> 'C' AND n.dataemissao BETWEEN :pdt_ini AND :pdt_fim "
         "AND n.empresa = :pempresa AND n.tipoenvio = 1 AND i.ipi > 0 "
-        "GROUP BY z.cod, s.cod");
+        "GROUP BY z.cod, s.cod",
+        db::SemCursor);
     q.paramData("pdt_ini", m_contexto.SpedFiscalGeracao->DT_INI());
     q.paramDataFimDoDia("pdt_fim", m_contexto.SpedFiscalGeracao->DT_FIN());
     q.paramInteiro("pempresa", m_contexto.CodEmpresa);
@@ -349,7 +352,8 @@ bool TSpedFiscalBlocoE::GerarRegistroE520() {
                    "SELECT 'E520' AS reg, e.`VL_SD_ANT_IPI`, e.`VL_DEB_IPI`, e.`VL_CRED_IPI`, e.`VL_OD_IPI`, "
                    "e.`VL_OC_IPI`, e.`VL_SC_IPI`, e.`VL_SD_IPI` "
                    "FROM exerciciofiscal e WHERE e.ano = :pano AND e.mes = :pmes AND e.empresa = :pempresa "
-                   "ORDER BY e.codigo");
+                   "ORDER BY e.codigo",
+                   db::SemCursor);
     const TMesApuracao mes = MesApuracao(*m_contexto.SpedFiscalGeracao);
     q.paramInteiro("pano", mes.ano);
     q.paramInteiro("pmes", mes.mes);

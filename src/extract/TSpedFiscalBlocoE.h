@@ -15,7 +15,8 @@ class Consulta;
 
 namespace efd {
 class TBloco_E;
-}
+struct TRegistroE111;
+} // namespace efd
 
 namespace extracao {
 
@@ -62,15 +63,11 @@ private:
     geracao::TContextoGeracao& m_contexto;
     bool ComDados = false;
 
-    // The process and document queries run again under every E111: prepared
-    // once, re-executed with the same period.
-    std::unique_ptr<db::Consulta> m_consultaE112;
-    std::unique_ptr<db::Consulta> m_consultaE113;
+    // The E111 that holds the period's E112 and E113, which the other E111
+    // repeat.
+    const efd::TRegistroE111* m_e111ComInformacoes = nullptr;
     bool m_ufLida = false;
     std::optional<std::string> m_uf;
-    // Every E111 carries the same E113 set: its codes go to the code lists
-    // on the first pass only.
-    bool m_codigosE113Adicionados = false;
 };
 
 } // namespace extracao

@@ -41,7 +41,8 @@ bool TSpedFiscalBlocoH::GerarRegistroH005() {
                        "SELECT 'H010' AS reg, i.produto AS cod_item, p.unidade AS und, i.quantidade AS qtd, "
                        "i.valor AS vl_unit, i.total AS vl_item, i.posseitem AS ind_prop, i.cliente AS "
                        "cod_part, NULL AS txt_compl, NULL AS cod_cta FROM items_inventario i JOIN produto p "
-                       "ON p.codigo = i.produto WHERE i.inventario = :pinventario");
+                       "ON p.codigo = i.produto WHERE i.inventario = :pinventario",
+                       db::SemCursor);
 
     if (!q.proximo()) {
         efd::TRegistroH005& h005 = bloco.RegistroH005New();

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 #include "efd/Data.h"
+#include "efd/bloco_K/RegistrosK.h"
 #include "generation/ContextoGeracao.h"
 #include "generation/Geracao.h"
 
@@ -43,8 +46,12 @@ private:
     // Each step returns true (the K100 of the period is always there).
     bool GerarRegistroK100();
     bool GerarRegistroK200();
-    // The corrections of one product, under the K100.
+    // The corrections of one product, under the K100: per position, one
+    // query for the product (TModoExtracao::PorDocumento); in bulk, from the
+    // corrections of the month read with one query and grouped by product.
     void GerarRegistroK280(db::Consulta& correcoes, std::int64_t produto);
+    void GerarRegistroK280(const std::vector<efd::TRegistroK280>& correcoes);
+    std::unordered_map<std::int64_t, std::vector<efd::TRegistroK280>> CorrecoesPorProduto();
 
     void RegistroProcessado();
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
+#include <unordered_set>
 
 #include "generation/Funcoes.h"
 
@@ -15,20 +17,19 @@ void AdicionaCodigo(std::string_view codigo, TListaCodigos& lista) {
 }
 
 std::vector<std::string> CodigosDistintos(const TListaCodigos& lista) {
+    // A large month lists millions of codes (two per E113) of a few thousand
+    // distinct ones: the repetitions are dropped as they are met, and only
+    // the distinct codes are copied and sorted.
+    std::unordered_set<std::string_view> vistos;
     std::vector<std::string> codigos;
-    std::size_t ini = 0;
-    while (ini < lista.size()) {
-        if (lista[ini] == ',') {
-            ++ini;
-            continue;
-        }
-        std::size_t fim = lista.find(',', ini);
-        if (fim == std::string::npos) fim = lista.size();
-        codigos.emplace_back(lista, ini, fim - ini);
-        ini = fim;
+    std::string_view resto(lista);
+    while (!resto.empty()) {
+        const std::size_t fim = std::min(resto.find(','), resto.size());
+        const std::string_view codigo = resto.substr(0, fim);
+        if (!codigo.empty() && vistos.insert(codigo).second) codigos.emplace_back(codigo);
+        resto.remove_prefix(std::min(fim + 1, resto.size()));
     }
     std::sort(codigos.begin(), codigos.end());
-    codigos.erase(std::unique(codigos.begin(), codigos.end()), codigos.end());
     return codigos;
 }
 

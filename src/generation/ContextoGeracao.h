@@ -22,6 +22,13 @@ void AdicionaCodigo(std::string_view codigo, TListaCodigos& lista);
 // The distinct codes of a list, sorted.
 std::vector<std::string> CodigosDistintos(const TListaCodigos& lista);
 
+// How the child steps of a list of parent rows are read (0175 per 0150,
+// 0205 per 0200, K280 per K200): one query per parent row, as the steps are
+// written and the reference; or one query for all the parents of the step,
+// its rows grouped by parent in memory, which gives the same registers in the
+// same order without a round trip per parent.
+enum class TModoExtracao { PorDocumento, EmLote };
+
 // The state of one run that every extractor reads: the connection, the
 // writer, the company, the layout version, the user's options and the code
 // lists that carry codes from the document blocks to Block 0.
@@ -34,6 +41,8 @@ struct TContextoGeracao {
     efd::TIndPerfil PerfilGeracao = efd::pfPerfilA;
     efd::TIndAtiv AtividadeGeracao = efd::atIndustrial;
     efd::TCodFin FinalidadeGeracao = efd::raOriginal;
+    // Kept from run to run (PreencheContexto leaves it).
+    TModoExtracao ModoExtracao = TModoExtracao::EmLote;
     TListaCodigos ListaParticipantes;
     TListaCodigos ListaUnidades;
     TListaCodigos ListaItens;

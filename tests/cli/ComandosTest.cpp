@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -130,6 +131,9 @@ TEST_F(PastaCli, BadInputsAreRefusedWithTheirMessage) {
          "Data inválida em --start: \"2024-31-03\" (use AAAA-MM-DD)."},
         {{"generate", "--company", "1", "--blocks", "0,X"},
          "Bloco desconhecido em --blocks: \"X\" (use 0, C, D, E, H, 1, K)."},
+        {{"generate", "--company", "1", "--start", "2024-03-01", "--end", "2024-03-31", "--profile", "A",
+          "--activity", "outros", "-o", "x.txt", "--extraction", "rapida"},
+         "Valor desconhecido em --extraction: \"rapida\" (use em-lote, por-documento)."},
         {{"generate", "--password", "segredo"}, "Opção desconhecida: --password"},
         {{"generate", "--company", "1", "--start", "2024-03-01", "--end", "2024-03-31", "--profile", "A",
           "--activity", "outros", "-o", "x.txt", "--config", naoExiste},
@@ -169,6 +173,23 @@ TEST_F(PastaCli, GeneratesTheDemoFile) {
     EXPECT_EQ(linhas.front().rfind("|0000|", 0), 0u) << linhas.front();
     EXPECT_EQ(linhas.back(), "|9999|" + std::to_string(linhas.size()) + "|");
     EXPECT_NE(r.err.find("Arquivo gerado: " + (pasta / "sped.txt").string()), std::string::npos);
+}
+
+TEST_F(PastaCli, BothExtractionModesWriteTheSameDemoFile) {
+    EXIGE_SERVIDOR();
+    const fs::path ini = ConfigDemo();
+    const std::pair<const char*, const char*> modos[] = {
+        {"em-lote", "lote.txt"}, {"por-documento", "documento.txt"}, {"EM-LOTE", "padrao.txt"}};
+    std::vector<std::string> arquivos;
+    for (const auto& [modo, nome] : modos) {
+        const Execucao r = Roda(Gera({"--config", ini.string(), "--extraction", modo}, nome));
+        ASSERT_LE(r.codigo, cli::SaidaComErros) << modo << ": " << r.err;
+        std::ifstream f(pasta / nome, std::ios::binary);
+        arquivos.emplace_back(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    ASSERT_FALSE(arquivos[0].empty());
+    EXPECT_TRUE(arquivos[0] == arquivos[1]) << "em-lote and por-documento differ";
+    EXPECT_TRUE(arquivos[0] == arquivos[2]);
 }
 
 TEST_F(PastaCli, ConnectionFromOptionsAndTheEnvironment) {

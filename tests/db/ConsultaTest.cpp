@@ -5,6 +5,7 @@
 
 #include <sys/resource.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,29 @@ TEST_F(Consulta, MuitosParametrosPorNome) {
     ASSERT_TRUE(q.proximo());
     EXPECT_EQ(q.inteiro("soma"), 780);
     EXPECT_THROW(q.paramInteiro("p40", 1), db::ErroBanco);
+}
+
+// A parameter found once by name and then bound by position: each
+// occurrence takes the value, the last value bound wins, a name the text
+// does not have is refused when looked up.
+TEST_F(Consulta, ParametroAchadoUmaVezELigadoPelaPosicao) {
+    db::Consulta q(conexao, "SELECT :a AS a, :b AS b, :a + 1 AS a1, :t AS t");
+    const db::Parametro a = q.parametro("A"), b = q.parametro("b"), t = q.parametro("t");
+    EXPECT_THROW(q.parametro("c"), db::ErroBanco);
+    EXPECT_THROW(q.paramInteiro(db::Parametro{3}, 1), db::ErroBanco);
+    q.paramInteiro(a, 5);
+    q.paramInteiro(b, 6);
+    q.paramTexto(t, "x'y");
+    for (int vez = 0; vez < 2; ++vez) {
+        q.abre();
+        ASSERT_TRUE(q.proximo());
+        EXPECT_EQ(q.inteiro("a"), vez == 0 ? 5 : 7);
+        EXPECT_EQ(q.inteiro("a1"), vez == 0 ? 6 : 8);
+        EXPECT_EQ(q.inteiro("b"), 6);
+        EXPECT_EQ(q.texto("t"), vez == 0 ? "x'y" : "z");
+        q.paramInteiro(a, 7);
+        q.paramTexto(t, "z");
+    }
 }
 
 TEST_F(Consulta, NuloLidoComoZeroTextoVazioOuSemData) {
@@ -298,6 +322,144 @@ TEST_F(Consulta, LinhasLidasEmLotes) {
     // Held whole, the 60 MB of texts would show; a batch is a few hundred KB.
     EXPECT_LT(depois.ru_maxrss - antes.ru_maxrss, 20 * 1024) << "KB";
 #endif
+}
+
+// Without cursor: the same rows, large results streamed in small pieces, and
+// the connection free again once the last row is read.
+TEST_F(Consulta, SemCursorLeAsMesmasLinhasEmPartes) {
+    rusage antes{};
+    getrusage(RUSAGE_SELF, &antes);
+    db::Consulta q(conexao, "SELECT seq, REPEAT('x', 200) AS txt FROM seq_1_to_300000 WHERE seq >= :min",
+                   db::SemCursor);
+    q.paramInteiro("min", 1);
+    q.abre();
+    const db::Coluna seq = q.coluna("seq"), txt = q.coluna("txt");
+    std::int64_t soma = 0, linhas = 0;
+    while (q.proximo()) {
+        soma += q.inteiro(seq);
+        ++linhas;
+        if (linhas == 1) {
+            EXPECT_EQ(q.texto(txt), std::string(200, 'x'));
+        }
+    }
+    EXPECT_EQ(linhas, 300000);
+    EXPECT_EQ(soma, std::int64_t{300000} * 300001 / 2);
+    EXPECT_FALSE(q.proximo());
+#if !defined(__SANITIZE_ADDRESS__)
+    rusage depois{};
+    getrusage(RUSAGE_SELF, &depois);
+    EXPECT_LT(depois.ru_maxrss - antes.ru_maxrss, 20 * 1024) << "KB";
+#endif
+    // Read to the end: the connection takes other statements, and the query
+    // runs again with new values.
+    db::Consulta outra(conexao, "SELECT 7 AS sete");
+    outra.abre();
+    ASSERT_TRUE(outra.proximo());
+    EXPECT_EQ(outra.inteiro("sete"), 7);
+    q.paramInteiro("min", 299999);
+    q.abre();
+    std::vector<std::int64_t> lidos;
+    while (q.proximo())
+        lidos.push_back(q.inteiro(seq));
+    EXPECT_EQ(lidos, (std::vector<std::int64_t>{299999, 300000}));
+}
+
+// While a query without cursor has rows left, any other statement on the
+// connection fails with a clear error instead of the client library silently
+// dropping the rows; the query then goes on reading every one of them.
+TEST_F(Consulta, SemCursorComLinhasPendentesRecusaOutraInstrucao) {
+    db::Consulta mae(conexao, "SELECT seq FROM seq_1_to_10", db::ComCursor);
+    db::Consulta outra(conexao, "SELECT 1 AS um");
+    db::Comando comando(conexao, "SET @x = 1");
+    db::Consulta q(conexao, "SELECT seq FROM seq_1_to_5000", db::SemCursor);
+    mae.abre();
+    ASSERT_TRUE(mae.proximo());
+    q.abre();
+    ASSERT_TRUE(q.proximo());
+    const std::string esperado =
+        "Uma consulta sem cursor ainda tem linhas a ler nesta conexão: nenhuma outra "
+        "instrução pode ser executada antes que ela seja lida até o fim ou fechada.";
+    const std::vector<std::pair<const char*, std::function<void()>>> usos = {
+        {"outra consulta", [&] { outra.abre(); }},
+        {"um comando", [&] { comando.executa(); }},
+        {"a próxima linha de uma consulta com cursor", [&] { mae.proximo(); }},
+        {"fechar uma consulta com cursor no meio", [&] { mae.fecha(); }},
+        {"uma consulta nova", [&] { db::Consulta(conexao, "SELECT 2 AS dois").abre(); }},
+    };
+    for (const auto& [uso, executa] : usos) {
+        SCOPED_TRACE(uso);
+        try {
+            executa();
+            ADD_FAILURE() << "sem erro";
+        } catch (const db::ErroBanco& e) {
+            EXPECT_EQ(e.what(), esperado);
+        }
+    }
+    std::int64_t soma = q.inteiro("seq"), linhas = 1;
+    while (q.proximo()) {
+        soma += q.inteiro("seq");
+        ++linhas;
+    }
+    EXPECT_EQ(linhas, 5000);
+    EXPECT_EQ(soma, std::int64_t{5000} * 5001 / 2);
+    // The cursor query lost nothing either.
+    std::int64_t resto = 0;
+    while (mae.proximo())
+        resto += mae.inteiro("seq");
+    EXPECT_EQ(resto, 55 - 1);
+    comando.executa();
+}
+
+// Closing a query without cursor, or opening it again, before its last row
+// frees the connection; the next statements see their own rows only.
+TEST_F(Consulta, SemCursorFechadaNoMeioLiberaAConexao) {
+    db::Consulta q(conexao, "SELECT seq FROM seq_1_to_100000 WHERE seq > :min", db::SemCursor);
+    db::Consulta outra(conexao, "SELECT :v AS v", db::SemCursor);
+    q.paramInteiro("min", 0);
+    for (int vez = 0; vez < 3; ++vez) {
+        SCOPED_TRACE(vez);
+        if (vez == 0) {
+            q.abre();
+            ASSERT_TRUE(q.proximo());
+            q.fecha();
+            EXPECT_THROW(q.proximo(), db::ErroBanco);
+        } else if (vez == 1) {
+            q.abre();
+            ASSERT_TRUE(q.proximo());
+            ASSERT_TRUE(q.proximo());
+            q.abre(); // starts over
+            ASSERT_TRUE(q.proximo());
+            EXPECT_EQ(q.inteiro("seq"), 1);
+            q.fecha();
+        } else {
+            db::Consulta temporaria(conexao, "SELECT seq FROM seq_1_to_100000", db::SemCursor);
+            temporaria.abre();
+            ASSERT_TRUE(temporaria.proximo());
+        } // the destructor closes it
+        outra.paramInteiro("v", vez);
+        outra.abre();
+        ASSERT_TRUE(outra.proximo());
+        EXPECT_EQ(outra.inteiro("v"), vez);
+        EXPECT_FALSE(outra.proximo());
+    }
+}
+
+// The leaf step of an extractor: a query without cursor executed once per
+// row of a parent read with cursor.
+TEST_F(Consulta, SemCursorFilhaDuranteALeituraDaMaeComCursor) {
+    db::Consulta mae(conexao, "SELECT seq AS codigo FROM seq_1_to_2000");
+    db::Consulta filha(conexao, "SELECT seq FROM seq_1_to_10 WHERE seq <= :pnota MOD 10", db::SemCursor);
+    mae.abre();
+    std::int64_t linhas = 0, filhas = 0;
+    while (mae.proximo()) {
+        ++linhas;
+        filha.paramInteiro("pnota", mae.inteiro("codigo"));
+        filha.abre();
+        while (filha.proximo())
+            ++filhas;
+    }
+    EXPECT_EQ(linhas, 2000);
+    EXPECT_EQ(filhas, 200 * 45);
 }
 
 TEST_F(Consulta, FecharNoMeioEReabrir) {

@@ -248,6 +248,66 @@ TEST(BlocoE, E111ChildrenFollowTheirAdjustmentInOrder) {
     EXPECT_EQ(b.e.RegistroE116Count, 1);
 }
 
+TEST(BlocoE, E111RepeatsTheChildrenOfAnotherE111) {
+    BlocoE b;
+    TRegistroE100& e100 = b.e.RegistroE100New();
+    e100.DT_INI = Data(2024, 3, 1);
+    e100.DT_FIN = Data(2024, 3, 31);
+    TRegistroE111& primeiro = b.e.RegistroE111New();
+    primeiro.COD_AJ_APUR = "SP009999";
+    b.e.RegistroE112New().NUM_DA = "A";
+    PreencheE113(b.e.RegistroE113New());
+    TRegistroE113& segundo = b.e.RegistroE113New();
+    PreencheE113(segundo);
+    segundo.COD_ITEM = "P11";
+    b.e.RegistroE111New().COD_AJ_APUR = "SP029999";
+    b.e.RegistroE111RepeteInformacoes(primeiro);
+    // A chain of repetitions writes the lines of the E111 that holds them.
+    b.e.RegistroE111New().COD_AJ_APUR = "SP039999";
+    b.e.RegistroE111RepeteInformacoes(b.e.RegistroE001().RegistroE100.Ultimo().RegistroE110.RegistroE111[1]);
+    const auto linhas = b.Escreve();
+    const std::string e112 = "|E112|A||9|||";
+    const std::string e113a =
+        "|E113|C001|55|1||4567|05032024|P10|12,34|35240312345678000199550010000045671000045678|";
+    const std::string e113b =
+        "|E113|C001|55|1||4567|05032024|P11|12,34|35240312345678000199550010000045671000045678|";
+    EXPECT_EQ(linhas,
+              (std::vector<std::string>{"|E001|0|", "|E100|01032024|31032024|",
+                                        "|E110|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"
+                                        "0,00|0,00|",
+                                        "|E111|SP009999||0,00|", e112, e113a, e113b, "|E111|SP029999||0,00|",
+                                        e112, e113a, e113b, "|E111|SP039999||0,00|", e112, e113a, e113b}));
+    EXPECT_EQ(b.e.RegistroE111Count, 3);
+    EXPECT_EQ(b.e.RegistroE112Count, 3);
+    EXPECT_EQ(b.e.RegistroE113Count, 6);
+    // Held once: the repeating E111 own nothing.
+    const auto& e111 = b.e.RegistroE001().RegistroE100.Ultimo().RegistroE110.RegistroE111;
+    EXPECT_EQ(e111[1].MesmasInformacoesDe, &e111[0]);
+    EXPECT_EQ(e111[2].MesmasInformacoesDe, &e111[0]);
+    EXPECT_TRUE(e111[1].RegistroE113.Vazia() && e111[2].RegistroE112.Vazia());
+}
+
+TEST(BlocoE, E111ThatRepeatsTakesNoChildrenOfItsOwn) {
+    BlocoE b;
+    b.e.RegistroE100New();
+    TRegistroE111& primeiro = b.e.RegistroE111New();
+    // Without another E111 to take them from, or repeating itself.
+    EXPECT_THROW(b.e.RegistroE111RepeteInformacoes(primeiro), ESPEDFiscalException);
+    b.e.RegistroE112New();
+    b.e.RegistroE111New();
+    b.e.RegistroE111RepeteInformacoes(primeiro);
+    EXPECT_THROW(b.e.RegistroE112New(), ESPEDFiscalException);
+    EXPECT_THROW(b.e.RegistroE113New(), ESPEDFiscalException);
+    // Once repeated, it cannot repeat again.
+    EXPECT_THROW(b.e.RegistroE111RepeteInformacoes(primeiro), ESPEDFiscalException);
+    // An E111 with children of its own cannot repeat another's.
+    b.e.RegistroE111New();
+    b.e.RegistroE113New();
+    EXPECT_THROW(b.e.RegistroE111RepeteInformacoes(primeiro), ESPEDFiscalException);
+    TBloco_E vazio(b.doc.Bloco_0());
+    EXPECT_THROW(vazio.RegistroE111RepeteInformacoes(primeiro), ESPEDFiscalException);
+}
+
 TEST(BlocoE, E115Line) {
     BlocoE b;
     b.e.RegistroE100New();

@@ -409,32 +409,69 @@ TEST_F(Bloco0Participantes, RepeatedCodesGiveOneRegister) {
     EXPECT_EQ(teste::DoRegistro(linhas, "0205"), (Linhas{"|0205|Antigo|01032024|31032024||"}));
 }
 
-TEST_F(Bloco0, ItemListLongerThanOneChunk) {
-    Sql(EmpresaSimples);
-    Sql("INSERT INTO unidade (codigo, descricao) VALUES ('UN', 'Unidade')");
-    constexpr int Itens = 2500;
-    std::string valores;
-    for (int i = 1; i <= Itens; ++i) {
-        valores += (i == 1 ? "(" : ", (") + std::to_string(i) + ", 'Item " + std::to_string(i) + "', 'UN')";
-        geracao::AdicionaCodigo(std::to_string(i), contexto.ListaItens);
-    }
-    Sql("INSERT INTO produto (codigo, nome, unidade) VALUES " + valores);
-    geracao::AdicionaCodigo("7", contexto.ListaItens);
-    const auto linhas = Extrai();
+// 2,500 items, each with a change inside the period, in one extraction mode:
+// every 0200 with its 0205, and the statements executed and prepared.
+class Bloco0ListaLonga : public Bloco0, public ::testing::WithParamInterface<geracao::TModoExtracao> {
+protected:
+    static constexpr int Itens = 2500;
+    void Verifica() {
+        Sql(EmpresaSimples);
+        Sql("INSERT INTO unidade (codigo, descricao) VALUES ('UN', 'Unidade')");
+        std::string valores, alteracoes;
+        for (int i = 1; i <= Itens; ++i) {
+            const std::string c = std::to_string(i);
+            valores += (i == 1 ? "(" : ", (") + c + ", 'Item " + c + "', 'UN')";
+            alteracoes += (i == 1 ? "(" : ", (") + c + ", 'Antes " + c + "', '2024-03-01', '2024-03-31')";
+            geracao::AdicionaCodigo(c, contexto.ListaItens);
+        }
+        Sql("INSERT INTO produto (codigo, nome, unidade) VALUES " + valores);
+        Sql("INSERT INTO produto_alteracoes (produto, nome_anterior, data_inicial, data_final) VALUES " +
+            alteracoes);
+        geracao::AdicionaCodigo("7", contexto.ListaItens);
+        contexto.ModoExtracao = GetParam();
+        const auto linhas = Extrai();
 
-    std::set<std::string> esperadas;
-    for (int i = 1; i <= Itens; ++i)
-        esperadas.insert("|0200|" + std::to_string(i) + "|Item " + std::to_string(i) + "|||UN|00|||||0,00||");
-    const auto linhas0200 = teste::DoRegistro(linhas, "0200");
-    EXPECT_EQ(linhas0200.size(), static_cast<std::size_t>(Itens));
-    EXPECT_EQ(std::set<std::string>(linhas0200.begin(), linhas0200.end()), esperadas);
-    EXPECT_EQ(teste::DoRegistro(linhas, "0190"), (Linhas{"|0190|UN|Unidade|"}));
+        std::vector<std::string> esperadas;
+        for (int i = 1; i <= Itens; ++i) {
+            const std::string c = std::to_string(i);
+            esperadas.push_back("|0200|" + c + "|Item " + c + "|||UN|00|||||0,00||");
+            esperadas.push_back("|0205|Antes " + c + "|01032024|31032024||");
+        }
+        std::vector<std::string> itens;
+        for (const auto& l : linhas)
+            if (l.rfind("|0200|", 0) == 0 || l.rfind("|0205|", 0) == 0) itens.push_back(l);
+        // Each 0205 right after its 0200 (the 0200 in any order).
+        ASSERT_EQ(itens.size(), esperadas.size());
+        std::vector<std::string> pares;
+        for (std::size_t i = 0; i + 1 < itens.size(); i += 2)
+            pares.push_back(itens[i] + itens[i + 1]);
+        std::vector<std::string> paresEsperados;
+        for (std::size_t i = 0; i + 1 < esperadas.size(); i += 2)
+            paresEsperados.push_back(esperadas[i] + esperadas[i + 1]);
+        EXPECT_EQ(Ordenadas(pares), Ordenadas(paresEsperados));
+        EXPECT_EQ(teste::DoRegistro(linhas, "0190"), (Linhas{"|0190|UN|Unidade|"}));
+    }
+};
+
+TEST_P(Bloco0ListaLonga, ItemListLongerThanOneChunk) {
+    Verifica();
     // 0000, 0005, 0100; units of the items in 5 chunks of 500; 0190; 0200
-    // in 5 chunks; one 0205 per item. Each statement is prepared once.
+    // in 5 chunks; the 0205: one query per item, or in bulk 5 chunks. Each
+    // statement is prepared once.
     ASSERT_EQ(extracao::TConsultaPorCodigos::TamanhoLote, 500u);
-    EXPECT_EQ(execucoes, 3 + 5 + 1 + 5 + Itens);
+    const int execucoes0205 = GetParam() == geracao::TModoExtracao::PorDocumento ? Itens : 5;
+    EXPECT_EQ(execucoes, 3 + 5 + 1 + 5 + execucoes0205);
     EXPECT_EQ(preparacoes, 3 + 1 + 1 + 1 + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modos, Bloco0ListaLonga,
+                         ::testing::Values(geracao::TModoExtracao::PorDocumento,
+                                           geracao::TModoExtracao::EmLote),
+                         [](const auto& info) {
+                             return info.param == geracao::TModoExtracao::EmLote
+                                        ? std::string("EmLote")
+                                        : std::string("PorDocumento");
+                         });
 
 TEST_F(Bloco0, BlockNotSelectedReadsNothing) {
     Sql(EmpresaSimples);

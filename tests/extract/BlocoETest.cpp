@@ -437,7 +437,9 @@ TEST_F(ExtracaoBlocoE, ParticipantesEItensDoE113VaoParaAsListasDoBloco0) {
     const auto& e111 = writer.Bloco_E().RegistroE001().RegistroE100.Items(0).RegistroE110.RegistroE111;
     ASSERT_EQ(e111.Count(), 2);
     EXPECT_EQ(e111.Items(0).RegistroE113.Count(), 4);
-    EXPECT_EQ(e111.Items(1).RegistroE113.Count(), 4);
+    // The second E111 repeats the first one's E112 and E113, read once.
+    EXPECT_EQ(e111.Items(1).MesmasInformacoesDe, &e111.Items(0));
+    EXPECT_TRUE(e111.Items(1).RegistroE113.Vazia());
     EXPECT_EQ(geracao::CodigosDistintos(c.ListaParticipantes), (std::vector<std::string>{"2", "7"}));
     EXPECT_EQ(geracao::CodigosDistintos(c.ListaItens), (std::vector<std::string>{"1", "3", "4"}));
     // Two E111 carry the same E113 set; its codes are listed once.

@@ -1,6 +1,8 @@
 // Helpers, converters and the code lists the document blocks hand to Block 0.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "generation/ContextoGeracao.h"
 #include "generation/Funcoes.h"
 
@@ -72,4 +74,27 @@ TEST(ListasDeCodigos, AppendTrimmedCodesWithALeadingComma) {
     AdicionaCodigo("A7", lista);
     EXPECT_EQ(CodigosDistintos(lista), (std::vector<std::string>{"123", "A7"}));
     EXPECT_TRUE(CodigosDistintos("").empty());
+}
+
+TEST(ListasDeCodigos, DistinctCodesSortedWhateverTheListText) {
+    const std::pair<std::string, std::vector<std::string>> casos[] = {
+        {",", {}},
+        {",,,", {}},
+        {"7", {"7"}},
+        {"7,", {"7"}},
+        {",10,9,10,,9,", {"10", "9"}},
+        {"b,a,B,a", {"B", "a", "b"}},
+        {",007,7,07", {"007", "07", "7"}},
+    };
+    for (const auto& [lista, esperado] : casos)
+        EXPECT_EQ(CodigosDistintos(lista), esperado) << lista;
+    // A month's list: many repetitions of few codes.
+    TListaCodigos grande;
+    for (int i = 0; i < 100000; ++i)
+        AdicionaCodigo(std::to_string(i % 250), grande);
+    const std::vector<std::string> distintos = CodigosDistintos(grande);
+    ASSERT_EQ(distintos.size(), 250u);
+    EXPECT_TRUE(std::is_sorted(distintos.begin(), distintos.end()));
+    EXPECT_EQ(distintos.front(), "0");
+    EXPECT_EQ(distintos.back(), "99");
 }

@@ -41,6 +41,9 @@ struct TRegistroE111 {
     Moeda VL_AJ_APUR;
     TRegistroE112List RegistroE112;
     TRegistroE113List RegistroE113;
+    // Another E111 of the block whose E112 and E113 this one carries too:
+    // written under both, kept once (TBloco_E::RegistroE111RepeteInformacoes).
+    const TRegistroE111* MesmasInformacoesDe = nullptr;
 };
 using TRegistroE111List = TRegistroList<TRegistroE111>;
 

@@ -106,16 +106,36 @@ TRegistroE111& TBloco_E::RegistroE111New() {
     return m_E001->RegistroE100.Ultimo().RegistroE110.RegistroE111.New();
 }
 
-TRegistroE112& TBloco_E::RegistroE112New() {
+TRegistroE111& TBloco_E::UltimoE111ComFilhosProprios(std::string_view filho) {
     if (m_E001->RegistroE100.Vazia() || m_E001->RegistroE100.Ultimo().RegistroE110.RegistroE111.Vazia())
-        ErroSemPai("E112", "E111");
-    return m_E001->RegistroE100.Ultimo().RegistroE110.RegistroE111.Ultimo().RegistroE112.New();
+        ErroSemPai(filho, "E111");
+    TRegistroE111& e111 = m_E001->RegistroE100.Ultimo().RegistroE110.RegistroE111.Ultimo();
+    if (e111.MesmasInformacoesDe)
+        throw ESPEDFiscalException(
+            "O registro " + std::string(filho) +
+            " não pode ser incluído: o último E111 repete os registros de outro E111.");
+    return e111;
+}
+
+TRegistroE112& TBloco_E::RegistroE112New() {
+    return UltimoE111ComFilhosProprios("E112").RegistroE112.New();
 }
 
 TRegistroE113& TBloco_E::RegistroE113New() {
+    return UltimoE111ComFilhosProprios("E113").RegistroE113.New();
+}
+
+void TBloco_E::RegistroE111RepeteInformacoes(const TRegistroE111& origem) {
     if (m_E001->RegistroE100.Vazia() || m_E001->RegistroE100.Ultimo().RegistroE110.RegistroE111.Vazia())
-        ErroSemPai("E113", "E111");
-    return m_E001->RegistroE100.Ultimo().RegistroE110.RegistroE111.Ultimo().RegistroE113.New();
+        throw ESPEDFiscalException(
+            "Não há registro E111 para repetir os registros E112 e E113 de outro E111.");
+    TRegistroE111& e111 = m_E001->RegistroE100.Ultimo().RegistroE110.RegistroE111.Ultimo();
+    if (&e111 == &origem || e111.MesmasInformacoesDe || !e111.RegistroE112.Vazia() ||
+        !e111.RegistroE113.Vazia())
+        throw ESPEDFiscalException(
+            "O registro E111 só pode repetir os registros E112 e E113 de outro E111 quando não tem os seus.");
+    // A chain is followed to the E111 that holds the lines.
+    e111.MesmasInformacoesDe = origem.MesmasInformacoesDe ? origem.MesmasInformacoesDe : &origem;
 }
 
 TRegistroE115& TBloco_E::RegistroE115New() {
@@ -277,9 +297,10 @@ void TBloco_E::WriteRegistroE110(const TRegistroE110& reg) {
 void TBloco_E::WriteRegistroE111(const TRegistroE111& reg) {
     AddLinha(LFill("E111") + LFill(reg.COD_AJ_APUR) + LFill(reg.DESCR_COMPL_AJ) + Valor(reg.VL_AJ_APUR));
     ++RegistroE111Count;
-    for (const TRegistroE112& r : reg.RegistroE112)
+    const TRegistroE111& filhos = reg.MesmasInformacoesDe ? *reg.MesmasInformacoesDe : reg;
+    for (const TRegistroE112& r : filhos.RegistroE112)
         WriteRegistroE112(r);
-    for (const TRegistroE113& r : reg.RegistroE113)
+    for (const TRegistroE113& r : filhos.RegistroE113)
         WriteRegistroE113(r);
 }
 

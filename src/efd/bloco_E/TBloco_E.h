@@ -28,6 +28,11 @@ public:
     TRegistroE111& RegistroE111New();
     TRegistroE112& RegistroE112New();
     TRegistroE113& RegistroE113New();
+    // The last E111 carries the E112 and E113 of `origem` (an earlier E111 of
+    // the block), written under it as under `origem` without a copy: a month's
+    // E113 can be millions of lines that every adjustment repeats. The last
+    // E111 then takes no E112 or E113 of its own; it must have none yet.
+    void RegistroE111RepeteInformacoes(const TRegistroE111& origem);
     TRegistroE115& RegistroE115New();
     TRegistroE116& RegistroE116New();
     TRegistroE200& RegistroE200New();
@@ -111,6 +116,9 @@ private:
     void WriteRegistroE531(const TRegistroE531& reg);
 
     void ZeraContadores();
+    // The last E111 (structural error, naming `filho`, without one), which
+    // must not repeat another's children.
+    TRegistroE111& UltimoE111ComFilhosProprios(std::string_view filho);
     // Layout version of the file (0000 COD_VER).
     TVersaoLeiauteSPEDFiscal Versao() const;
     // Amount with two decimals, always written.
