@@ -120,7 +120,7 @@ WHERE n.dataemissao BETWEEN @pdt_ini AND @pdt_fim AND n.empresa = @pempresa AND 
   AND (n.proprioterceiro <> 0 OR n.tipo = 3);
 
 -- C190: analytic totals of every invoice with children.
-SELECT 'C190' AS reg, i.cod_nota, s1.cod AS cst_icms, z.cod AS cfop, i.icms AS aliq_icms, SUM(i.total) AS vl_opr,
+SELECT 'C190' AS reg, i.cod_nota, s1.cod AS cst_icms, z.cod AS cfop, i.icms AS aliq_icms, SUM(COALESCE(i.valorcontabil, i.total)) AS vl_opr,
   SUM(case when @perfil = "C" then 0 else i.baseicms end) AS vl_bc_icms,
   SUM(case when @perfil = "C" then 0 else i.valoricms end) AS vl_icms, SUM(i.baseicmsst) AS vl_bc_icms_st,
   SUM(i.valoricmsst) AS vl_icms_st, SUM(i.reducao) AS vl_red_bc, SUM(i.valoripi) AS vl_ipi, NULL AS cod_obs

@@ -93,9 +93,12 @@ constexpr std::string_view SqlC170 =
     ":pnota ORDER BY i.data, i.item";
 
 // Under profile C the analytic totals carry no ICMS base and no ICMS.
+// VL_OPR is the operation's value with its IPI, ICMS-ST and accessory
+// expenses: the item's accounting value (its total where the ERP left none).
 constexpr std::string_view SqlC190 =
-    "SELECT 'C190' AS reg, s1.cod AS cst_icms, n.cod AS cfop, i.icms AS aliq_icms, SUM(i.total) AS "
-    "vl_opr, SUM(case when :perfil = \"C\" then 0 else i.baseicms end) AS vl_bc_icms, SUM(case when "
+    "SELECT 'C190' AS reg, s1.cod AS cst_icms, n.cod AS cfop, i.icms AS aliq_icms, "
+    "SUM(COALESCE(i.valorcontabil, i.total)) AS vl_opr, SUM(case when :perfil = \"C\" then 0 else i.baseicms "
+    "end) AS vl_bc_icms, SUM(case when "
     ":perfil = \"C\" then 0 else i.valoricms end) AS vl_icms, SUM(i.baseicmsst) AS vl_bc_icms_st, "
     "SUM(i.valoricmsst) AS vl_icms_st, SUM(i.reducao) AS vl_red_bc, SUM(i.valoripi) AS vl_ipi, NULL "
     "AS cod_obs FROM items_nota i LEFT JOIN natureza n ON n.codigo = i.natureza LEFT JOIN "

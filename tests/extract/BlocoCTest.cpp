@@ -134,6 +134,33 @@ TEST_F(ExtracaoBlocoC, NFePropriaComInformacaoComplementarFaturaETotais) {
     EXPECT_EQ(ErrosDoBlocoC(r), Linhas{});
 }
 
+// VL_OPR carries the IPI and the ICMS-ST of its items (their accounting
+// value), so the document's VL_DOC is the sum of its C190s; an item without
+// an accounting value counts its total.
+TEST_F(ExtracaoBlocoC, ValorDaOperacaoComIPIESubstituicao) {
+    Nota(111, {{"total", "1730"},
+               {"totalipi", "100"},
+               {"baseicmssubstituicao", "400"},
+               {"valoricmssubstituicao", "30"}});
+    Item(1111, 111, {{"valorcontabil", "1100"}, {"ipi", "10"}, {"valoripi", "100"}});
+    Item(1112, 111,
+         {{"item", "2"},
+          {"total", "200"},
+          {"valorcontabil", "230"},
+          {"baseicms", "200"},
+          {"valoricms", "36"},
+          {"baseicmsst", "400"},
+          {"valoricmsst", "30"}});
+    Item(1113, 111,
+         {{"item", "3"}, {"natureza", "2"}, {"total", "400"}, {"baseicms", "400"}, {"valoricms", "72"}});
+
+    const auto r = Gera(Marco2024());
+    EXPECT_EQ(Ordenadas(r.Registro("C190")),
+              (Linhas{"|C190|000|5101|18,00|1330,00|1200,00|216,00|400,00|30,00|0,00|100,00||",
+                      "|C190|000|5102|18,00|400,00|400,00|72,00|0,00|0,00|0,00|0,00||"}));
+    EXPECT_EQ(Campo(r.Registro("C100")[0], 12), "1730,00");
+}
+
 TEST_F(ExtracaoBlocoC, Modelo01ComServicoEItensNaOrdemDeLancamento) {
     Nota(201, {{"tipo", "3"},
                {"chave_nfe", "NULL"},
