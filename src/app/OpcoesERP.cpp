@@ -5,6 +5,7 @@
 #include <string>
 
 #include "db/ArquivoIni.h"
+#include "efd/bloco_0/Registros0.h"
 
 namespace app {
 
@@ -34,6 +35,8 @@ TOpcoesERP LeOpcoesERP(const std::filesystem::path& arquivo) {
     opcoes.Perfil = Inteiro(ini->valor(Secao, "PERFIL"), opcoes.Perfil);
     opcoes.Atividade = Inteiro(ini->valor(Secao, "ATIVIDADE"), opcoes.Atividade);
     opcoes.Finalidade = Inteiro(ini->valor(Secao, "FINALIDADE"), opcoes.Finalidade);
+    const std::string classificacao = ini->valor(Secao, "CLASSIFICACAO").value_or("");
+    if (efd::ClassificacaoIndustrialValida(classificacao)) opcoes.Classificacao = classificacao;
     return opcoes;
 }
 
@@ -42,6 +45,7 @@ void GravaOpcoesERP(const std::filesystem::path& arquivo, const TOpcoesERP& opco
     ini.define(Secao, "PERFIL", std::to_string(opcoes.Perfil));
     ini.define(Secao, "ATIVIDADE", std::to_string(opcoes.Atividade));
     ini.define(Secao, "FINALIDADE", std::to_string(opcoes.Finalidade));
+    ini.define(Secao, "CLASSIFICACAO", opcoes.Classificacao);
     ini.grava(arquivo);
 }
 

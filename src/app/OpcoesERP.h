@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace app {
 
@@ -10,16 +11,19 @@ struct TOpcoesERP {
     int Perfil = 1;     // PERFIL: Perfil B
     int Atividade = 1;  // ATIVIDADE: Outros
     int Finalidade = 0; // FINALIDADE: Original
+    // CLASSIFICACAO: CLAS_ESTAB_IND of 0002 (two digits of table 4.5.5), empty
+    // when not informed; a value outside the table reads as empty.
+    std::string Classificacao;
 };
 
 inline constexpr const char* NomeArquivoERP = "ERP.INI";
 
-// Reads the three keys. A missing file or key, or a value that is not a whole
+// Reads the four keys. A missing file or key, or a value that is not a whole
 // number, gives the default; -1 and any other number are returned as written.
 // A file that exists but cannot be read gives the defaults as well.
 TOpcoesERP LeOpcoesERP(const std::filesystem::path& arquivo);
 
-// Writes the three keys as decimal text, keeping everything else the file
+// Writes the four keys (the option indexes as decimal text), keeping everything else the file
 // holds (ERP.INI is the ERP's own file). Throws std::runtime_error on failure.
 void GravaOpcoesERP(const std::filesystem::path& arquivo, const TOpcoesERP& opcoes);
 

@@ -36,6 +36,7 @@
 #include "app/TfrmSpedParametros.h"
 #include "db/AbreConexao.h"
 #include "db/ConfiguracaoConexao.h"
+#include "efd/TVerificadorEFD.h"
 #include "stock/TForm_k200.h"
 #include "stock/TForm_k280.h"
 
@@ -221,7 +222,28 @@ void TfrmSpedFiscal::CriaControles() {
     layoutOpcoes->addWidget(rgPerfis, 0, 0);
     layoutOpcoes->addWidget(rgAtividade, 0, 1);
     layoutOpcoes->addWidget(rgFinalidade, 0, 2);
-    layoutOpcoes->addWidget(ckNotaConsumidor, 1, 0, 1, 3);
+    layoutOpcoes->addWidget(ckNotaConsumidor, 1, 0);
+
+    // The ERP does not keep the industrial classification of 0002: the user
+    // chooses it here and the window remembers it.
+    auto* linhaClassificacao = new QHBoxLayout;
+    auto* lbClassificacao = new QLabel(tr("Classificação (0002):"), gbOpcoes);
+    cbClassificacao = new QComboBox(gbOpcoes);
+    cbClassificacao->setObjectName("cbClassificacao");
+    cbClassificacao->setToolTip(tr("Classificação do estabelecimento industrial ou equiparado a industrial "
+                                   "(tabela 4.5.5), informada no registro 0002"));
+    cbClassificacao->addItem(tr("Não informada"), QString());
+    for (const auto& c : efd::ClassificacoesIndustriais)
+        cbClassificacao->addItem(QString::fromUtf8(c.codigo) + " - " + QString::fromUtf8(c.descricao),
+                                 QString::fromUtf8(c.codigo));
+    cbClassificacao->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbClassificacao->setMinimumContentsLength(24);
+    lbClassificacao->setBuddy(cbClassificacao);
+    linhaClassificacao->addWidget(lbClassificacao);
+    linhaClassificacao->addWidget(cbClassificacao, 1);
+    layoutOpcoes->addLayout(linhaClassificacao, 1, 1, 1, 2);
+    connect(rgAtividade->Item(0), &QRadioButton::toggled, cbClassificacao, &QComboBox::setEnabled);
+    cbClassificacao->setEnabled(false);
     linhaOpcoes->addWidget(gbOpcoes, 1);
 
     btGerar = new QPushButton(tr("(F1) Gerar o arquivo do SPED Fiscal"), pnOpcoes);
@@ -357,6 +379,7 @@ void TfrmSpedFiscal::AoMostrar() {
     rgPerfis->ItemIndex(opcoes.Perfil);
     rgAtividade->ItemIndex(opcoes.Atividade);
     rgFinalidade->ItemIndex(opcoes.Finalidade);
+    cbClassificacao->setCurrentIndex(std::max(0, cbClassificacao->findData(Texto(opcoes.Classificacao))));
 
     const auto [inicio, fim] = PeriodoPadrao(m_servicos.Hoje ? m_servicos.Hoje() : QDate::currentDate());
     deDataInicial->setDate(inicio);
@@ -425,6 +448,8 @@ geracao::TEntradasGeracao TfrmSpedFiscal::Entradas() const {
     e.Atividade = rgAtividade->ItemIndex();
     e.Finalidade = rgFinalidade->ItemIndex();
     e.EnviarNotaConsumidor = ckNotaConsumidor->isChecked();
+    if (cbClassificacao->isEnabled())
+        e.ClassificacaoIndustrial = cbClassificacao->currentData().toString().toStdString();
     return e;
 }
 
@@ -451,6 +476,9 @@ void TfrmSpedFiscal::FocaCampo(geracao::TCampoEntrada campo) {
         break;
     case TCampoEntrada::Finalidade:
         rgFinalidade->Foca();
+        break;
+    case TCampoEntrada::ClassificacaoIndustrial:
+        cbClassificacao->setFocus(Qt::OtherFocusReason);
         break;
     }
 }
@@ -494,6 +522,7 @@ void TfrmSpedFiscal::Gera() {
     std::thread trabalho([&] {
         try {
             m_geracao.Executa(entradas, eventos);
+            AcrescentaVerificacao(entradas.NomeArquivo);
         } catch (const geracao::EGeracaoCancelada&) {
             cancelada = true;
         } catch (const std::exception& e) {
@@ -536,6 +565,24 @@ void TfrmSpedFiscal::PassoConcluido(const QString& arquivoGerado) {
     if (!arquivoGerado.isEmpty() && QFileInfo::exists(arquivoGerado)) meArquivo->Carrega(arquivoGerado);
     pbProgresso->setValue(std::min(pbProgresso->value() + 1, pbProgresso->maximum()));
     ProcessaMensagens();
+}
+
+// What the authorities' validation program would reject, after the writer's
+// own messages and under a heading line; nothing when the file is clean.
+void TfrmSpedFiscal::AcrescentaVerificacao(const std::string& arquivo) {
+    std::vector<efd::TAchado> achados;
+    try {
+        achados = efd::VerificaArquivo(arquivo);
+    } catch (const efd::EVerificacaoArquivo& e) {
+        AcrescentaErro(std::string(TituloVerificacao) + ": " + e.what());
+        return;
+    }
+    if (achados.empty()) return;
+    std::lock_guard trava(m_mutexErros);
+    m_errosPendentes.append(Texto(std::string(TituloVerificacao) + ": " + std::to_string(achados.size()) +
+                                  (achados.size() == 1 ? " problema encontrado" : " problemas encontrados")));
+    for (const efd::TAchado& a : achados)
+        m_errosPendentes.append(Texto(a.Texto()));
 }
 
 void TfrmSpedFiscal::AcrescentaErro(const std::string& mensagem) {
@@ -667,6 +714,7 @@ void TfrmSpedFiscal::closeEvent(QCloseEvent* evento) {
     opcoes.Perfil = rgPerfis->ItemIndex();
     opcoes.Atividade = rgAtividade->ItemIndex();
     opcoes.Finalidade = rgFinalidade->ItemIndex();
+    opcoes.Classificacao = cbClassificacao->currentData().toString().toStdString();
     try {
         GravaOpcoesERP(Caminho(NomeArquivoERP), opcoes);
     } catch (const std::exception& e) {

@@ -32,6 +32,9 @@ class QTimer;
 
 namespace app {
 
+// The heading line of the file check's findings in "Lista de Erros".
+inline constexpr const char* TituloVerificacao = "Verificação do arquivo gerado";
+
 class TDataEdit;
 class TPainel;
 class TRadioGroup;
@@ -131,6 +134,8 @@ public:
     QGroupBox* gbOpcoes = nullptr;
     TRadioGroup* rgPerfis = nullptr;
     TRadioGroup* rgAtividade = nullptr;
+    // CLAS_ESTAB_IND of 0002; enabled for an industrial establishment.
+    QComboBox* cbClassificacao = nullptr;
     TRadioGroup* rgFinalidade = nullptr;
     QCheckBox* ckNotaConsumidor = nullptr;
     QPushButton* btGerar = nullptr;
@@ -165,6 +170,8 @@ private:
     void PassoConcluido(const QString& arquivoGerado);
     // Writer messages, from whichever thread the writer runs on.
     void AcrescentaErro(const std::string& mensagem);
+    // Checks the finished file and queues its findings under a heading line.
+    void AcrescentaVerificacao(const std::string& arquivo);
     // Moves writer messages received so far into "Lista de Erros", at most
     // `maximo` of them (a few thousand lines take a few milliseconds); true
     // when some are still waiting.

@@ -210,8 +210,8 @@ const char* NomePasso(int passo) {
 
 int Gera(const std::vector<std::string>& args, TAmbiente& amb) {
     const Opcoes o(args, 1,
-                   Une({"--company", "--start", "--end", "--profile", "--activity", "--purpose", "--blocks",
-                        "--extraction", "-o"},
+                   Une({"--company", "--start", "--end", "--profile", "--activity", "--industrial-class",
+                        "--purpose", "--blocks", "--extraction", "-o"},
                        OpcoesConexao),
                    {"--consumer-notes"});
 
@@ -227,6 +227,7 @@ int Gera(const std::vector<std::string>& args, TAmbiente& amb) {
     e.Finalidade =
         Indice(o.Valor("--purpose").value_or("original"), "--purpose", {{"original", 0}, {"substituto", 1}});
     e.EnviarNotaConsumidor = o.Flag("--consumer-notes");
+    e.ClassificacaoIndustrial = geracao::Apara(o.Valor("--industrial-class").value_or(""));
     const int modo = Indice(o.Valor("--extraction").value_or("em-lote"), "--extraction",
                             {{"em-lote", 0}, {"por-documento", 1}});
 
@@ -379,8 +380,9 @@ std::string Ajuda() {
 Uso:
   spedfiscal generate --company N --start AAAA-MM-DD --end AAAA-MM-DD
                       --profile A|B|C --activity industrial|outros -o ARQUIVO
-                      [--purpose original|substituto] [--blocks 0,C,D,E,H,1,K]
-                      [--consumer-notes] [--extraction em-lote|por-documento]
+                      [--industrial-class NN] [--purpose original|substituto]
+                      [--blocks 0,C,D,E,H,1,K] [--consumer-notes]
+                      [--extraction em-lote|por-documento]
                       [conexão]
   spedfiscal companies [conexão]
   spedfiscal config -o Conexao.ini --host H --port P --database D --user U
@@ -392,6 +394,10 @@ generate
   --company N       código da empresa; vários separados por vírgula (1,2,5) ou "all"
   -o ARQUIVO        arquivo a gerar; com várias empresas use {empresa}, {ano} e {mes}
                     (por exemplo -o 'SPED_{empresa}_{ano}{mes}.txt')
+  --industrial-class
+                    classificação do estabelecimento industrial (registro 0002,
+                    tabela 4.5.5: 00 a 09), exigida com --activity industrial
+                    a partir de 2020; o ERP não a guarda
   --blocks          blocos a gerar (padrão: todos); o bloco 9 é sempre gerado
   --purpose         padrão: original
   --consumer-notes  envia as notas de venda a consumidor (modelo 02)

@@ -88,6 +88,7 @@ bool TSpedFiscalBloco0::Registro0000() {
     r.COD_MUN = Inteiro(q, q.coluna("cod_mun"));
     r.IM = q.texto("im");
     r.SUFRAMA = q.texto("suframa");
+    writer.Bloco_0().Registro0002().CLAS_ESTAB_IND = m_contexto.ClassificacaoIndustrial;
     RegistroProcessado();
     return true;
 }

@@ -41,6 +41,8 @@ struct TContextoGeracao {
     efd::TIndPerfil PerfilGeracao = efd::pfPerfilA;
     efd::TIndAtiv AtividadeGeracao = efd::atIndustrial;
     efd::TCodFin FinalidadeGeracao = efd::raOriginal;
+    // CLAS_ESTAB_IND of 0002; empty when not informed.
+    std::string ClassificacaoIndustrial;
     // Kept from run to run (PreencheContexto leaves it).
     TModoExtracao ModoExtracao = TModoExtracao::EmLote;
     TListaCodigos ListaParticipantes;

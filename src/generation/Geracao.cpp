@@ -35,6 +35,10 @@ std::optional<TFalhaEntrada> ValidaEntradas(const TEntradasGeracao& e) {
     if (e.Finalidade < 0)
         return TFalhaEntrada{TCampoEntrada::Finalidade,
                              "3 - Informe a Finalidade de Geração para continuar!"};
+    if (!e.ClassificacaoIndustrial.empty() && !efd::ClassificacaoIndustrialValida(e.ClassificacaoIndustrial))
+        return TFalhaEntrada{TCampoEntrada::ClassificacaoIndustrial,
+                             "Classificação do estabelecimento industrial \"" + e.ClassificacaoIndustrial +
+                                 "\" inválida: informe um código de 00 a 09 da tabela 4.5.5."};
     return std::nullopt;
 }
 
@@ -99,6 +103,8 @@ void TGeracao::Executa(const TEntradasGeracao& e, const TEventosGeracao& eventos
         PreencheContexto(m_contexto, m_conexao, m_writer, codEmpresa, e.DataInicial, e.EnviarNotaConsumidor,
                          e.Finalidade, e.Atividade, e.Perfil);
         m_contexto.ProcessaMensagens = processa;
+        m_contexto.ClassificacaoIndustrial =
+            m_contexto.AtividadeGeracao == efd::atIndustrial ? e.ClassificacaoIndustrial : std::string();
 
         temporario = NomeTemporario(destino);
         PreparaEscrita(m_writer, temporario.string(), e.DataInicial, e.DataFinal);

@@ -39,13 +39,25 @@ struct TEntradasGeracao {
     int Atividade = -1;
     int Finalidade = -1;
     bool EnviarNotaConsumidor = false;
+    // CLAS_ESTAB_IND of 0002 (table 4.5.5) for an industrial establishment;
+    // empty when not informed. The ERP does not keep it.
+    std::string ClassificacaoIndustrial;
 
     bool Bloco(TBlocoGeracao b) const { return Blocos[static_cast<std::size_t>(b)]; }
     void Bloco(TBlocoGeracao b, bool marcado) { Blocos[static_cast<std::size_t>(b)] = marcado; }
 };
 
 // The control an input check sends the user to.
-enum class TCampoEntrada { NomeArquivo, Empresa, DataInicial, Bloco0, Perfis, Atividade, Finalidade };
+enum class TCampoEntrada {
+    NomeArquivo,
+    Empresa,
+    DataInicial,
+    Bloco0,
+    Perfis,
+    Atividade,
+    Finalidade,
+    ClassificacaoIndustrial
+};
 
 struct TFalhaEntrada {
     TCampoEntrada Foco;

@@ -15,6 +15,7 @@
 #include "app/TVisualizadorArquivo.h"
 #include "db/Comando.h"
 #include "efd/TSPEDFiscal.h"
+#include "efd/TVerificadorEFD.h"
 #include "efd/TextoUtf8.h"
 #include "extract/FabricaExtratores.h"
 
@@ -80,6 +81,7 @@ private slots:
         f.rgPerfis->ItemIndex(0);
         f.rgAtividade->ItemIndex(0);
         f.rgFinalidade->ItemIndex(0);
+        f.cbClassificacao->setCurrentIndex(0); // "Não informada"
         Fotografa(&f, "principal-antes-da-geracao");
         f.Gera();
         QCOMPARE(j.mensagens.Textos(), QStringList{});
@@ -115,7 +117,16 @@ private slots:
             e.NomeArquivo = j.Arquivo("sem-janela.txt").toStdString();
             g.Executa(e);
         }
-        QVERIFY2(!esperados.isEmpty(), "the demo month has writer messages");
+        // Then, under a heading line, what the file check finds: here the
+        // classification of 0002 that nobody chose.
+        const std::vector<efd::TAchado> achados =
+            efd::VerificaArquivo(j.Arquivo("sem-janela.txt").toStdString());
+        QVERIFY2(!achados.empty(), "0002 without a classification is a finding");
+        esperados << QString("Verificação do arquivo gerado: %1 problema%2 encontrado%2")
+                         .arg(achados.size())
+                         .arg(achados.size() == 1 ? "" : "s");
+        for (const auto& a : achados)
+            esperados << QString::fromStdString(a.Texto());
         QCOMPARE(f.meErros->toPlainText().split('\n'), esperados);
         QCOMPARE(LeArquivo(j.Arquivo("sem-janela.txt")), LeArquivo(j.Arquivo("SPED_demo_2024-03.txt")));
     }

@@ -251,7 +251,8 @@ private slots:
         QVERIFY(!j.frm().Conexao().aberta());
         QCOMPARE(LeArquivo(j.Arquivo("ERP.INI")),
                  QByteArray("; ERP\r\n[BANCO]\r\nCAMINHO=C:\\ORUZ\\dados\r\n"
-                            "[SPED]\r\nPERFIL=-1\r\nOUTRA=x\r\nATIVIDADE=0\r\nFINALIDADE=1\r\n"));
+                            "[SPED]\r\nPERFIL=-1\r\nOUTRA=x\r\nATIVIDADE=0\r\nFINALIDADE=1\r\n"
+                            "CLASSIFICACAO=\r\n"));
         // The next start selects no profile.
         JanelaTeste outra(JanelaTeste::Opcoes{.erpIni = LeArquivo(j.Arquivo("ERP.INI"))});
         QCOMPARE(outra.frm().rgPerfis->ItemIndex(), -1);
@@ -262,7 +263,31 @@ private slots:
         JanelaTeste j;
         QVERIFY(j.frm().close());
         QCOMPARE(LeArquivo(j.Arquivo("ERP.INI")),
-                 QByteArray("[SPED]\r\nPERFIL=1\r\nATIVIDADE=1\r\nFINALIDADE=0\r\n"));
+                 QByteArray("[SPED]\r\nPERFIL=1\r\nATIVIDADE=1\r\nFINALIDADE=0\r\nCLASSIFICACAO=\r\n"));
+    }
+
+    // The industrial classification of 0002: chosen only for an industrial
+    // establishment, remembered in ERP.INI, handed to the run.
+    void classificacaoIndustrial() {
+        JanelaTeste j(JanelaTeste::Opcoes{.erpIni = "[SPED]\r\nATIVIDADE=0\r\nCLASSIFICACAO=05\r\n"});
+        auto& f = j.frm();
+        QVERIFY(f.cbClassificacao->isEnabled());
+        QCOMPARE(f.cbClassificacao->currentText(), QString("05 - Equiparado a industrial - Por opção"));
+        QCOMPARE(f.cbClassificacao->count(), 11);
+        QCOMPARE(f.Entradas().ClassificacaoIndustrial, std::string("05"));
+        // Other activities have no 0002: the choice is kept but not used.
+        f.rgAtividade->ItemIndex(1);
+        QVERIFY(!f.cbClassificacao->isEnabled());
+        QCOMPARE(f.Entradas().ClassificacaoIndustrial, std::string());
+        f.rgAtividade->ItemIndex(0);
+        f.cbClassificacao->setCurrentIndex(f.cbClassificacao->findData(QString("00")));
+        QVERIFY(f.close());
+        QVERIFY(LeArquivo(j.Arquivo("ERP.INI")).contains("CLASSIFICACAO=00\r\n"));
+
+        // A value outside the table reads as not informed.
+        JanelaTeste outra(JanelaTeste::Opcoes{.erpIni = "[SPED]\r\nATIVIDADE=1\r\nCLASSIFICACAO=5\r\n"});
+        QCOMPARE(outra.frm().cbClassificacao->currentIndex(), 0);
+        QVERIFY(!outra.frm().cbClassificacao->isEnabled());
     }
 
     // The eight checks in their order: every input starts wrong, and each

@@ -1,5 +1,6 @@
 // The spedfiscal command: argument checks, the connection, and runs against
 // the demo database.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -173,6 +174,44 @@ TEST_F(PastaCli, GeneratesTheDemoFile) {
     EXPECT_EQ(linhas.front().rfind("|0000|", 0), 0u) << linhas.front();
     EXPECT_EQ(linhas.back(), "|9999|" + std::to_string(linhas.size()) + "|");
     EXPECT_NE(r.err.find("Arquivo gerado: " + (pasta / "sped.txt").string()), std::string::npos);
+}
+
+// The classification of 0002 comes from the command line: with it the
+// demo company's 0002 carries the code, without it the writer and the file
+// check both report the empty field; another activity writes no 0002.
+TEST_F(PastaCli, IndustrialClassificationOf0002) {
+    EXIGE_SERVIDOR();
+    const fs::path ini = ConfigDemo();
+    const auto Linha0002 = [&](const std::string& nome) {
+        std::ifstream f(pasta / nome, std::ios::binary);
+        std::string l;
+        while (std::getline(f, l))
+            if (l.rfind("|0002|", 0) == 0) return l;
+        return std::string("(sem 0002)");
+    };
+    const Execucao com = Roda(Gera({"--config", ini.string(), "--industrial-class", "00"}, "com.txt"));
+    ASSERT_LE(com.codigo, cli::SaidaComErros) << com.err;
+    EXPECT_EQ(Linha0002("com.txt"), "|0002|00|\r");
+    EXPECT_EQ(com.out.find("0002"), std::string::npos) << com.out;
+
+    const Execucao sem = Roda(Gera({"--config", ini.string()}, "sem.txt"));
+    EXPECT_EQ(sem.codigo, cli::SaidaComErros) << sem.err;
+    EXPECT_EQ(Linha0002("sem.txt"), "|0002||\r");
+    EXPECT_NE(sem.out.find("(0-0002) Contribuinte Industrial ou equiparado a industrial deve ser informada a "
+                           "classificação do estabelecimento conforme tabela 4.5.5!"),
+              std::string::npos)
+        << sem.out;
+
+    std::vector<std::string> outros =
+        Gera({"--config", ini.string(), "--industrial-class", "00"}, "outros.txt");
+    *std::find(outros.begin(), outros.end(), "industrial") = "outros";
+    ASSERT_LE(Roda(outros).codigo, cli::SaidaComErros);
+    EXPECT_EQ(Linha0002("outros.txt"), "(sem 0002)");
+
+    const Execucao errada = Roda(Gera({"--config", ini.string(), "--industrial-class", "7"}, "x.txt"));
+    EXPECT_EQ(errada.codigo, cli::SaidaNadaGravado);
+    EXPECT_NE(errada.err.find("\"7\" inválida"), std::string::npos) << errada.err;
+    EXPECT_FALSE(fs::exists(pasta / "x.txt"));
 }
 
 TEST_F(PastaCli, BothExtractionModesWriteTheSameDemoFile) {

@@ -92,6 +92,9 @@ TEST(ValidaEntradas, ChecksInOrderWithMessageAndFocus) {
          "3 - Informe o Atividade de Geração para continuar!"},
         {[](auto& e) { e.Finalidade = -1; }, TCampoEntrada::Finalidade,
          "3 - Informe a Finalidade de Geração para continuar!"},
+        {[](auto& e) { e.ClassificacaoIndustrial = "10"; }, TCampoEntrada::ClassificacaoIndustrial,
+         "Classificação do estabelecimento industrial \"10\" inválida: informe um código de 00 a 09 da "
+         "tabela 4.5.5."},
     };
     // Each check alone, and each together with every later fault: the first
     // failing check wins.
@@ -119,6 +122,14 @@ TEST(ValidaEntradas, EdgesThatPass) {
     EXPECT_EQ(BlocosMarcados(e), 2);
     e.DataFinal = e.DataInicial;
     EXPECT_FALSE(ValidaEntradas(e)) << "same start and end";
+    for (const char* c : {"00", "05", "09", ""}) {
+        e.ClassificacaoIndustrial = c;
+        EXPECT_FALSE(ValidaEntradas(e)) << "classification \"" << c << "\"";
+    }
+    for (const char* c : {"0", "5", "10", "0A", " 00"}) {
+        e.ClassificacaoIndustrial = c;
+        EXPECT_TRUE(ValidaEntradas(e)) << "classification \"" << c << "\"";
+    }
 }
 
 TEST_F(PastaTemporaria, EmptyRunWritesTheFramedFile) {

@@ -65,6 +65,31 @@ struct TRegistro0002 {
     std::string CLAS_ESTAB_IND;
 };
 
+// Table 4.5.5 - Classificação de Contribuintes do IPI: the values of
+// CLAS_ESTAB_IND.
+struct TClassificacaoIndustrial {
+    const char* codigo;
+    const char* descricao;
+};
+inline constexpr TClassificacaoIndustrial ClassificacoesIndustriais[] = {
+    {"00", "Industrial - Transformação"},
+    {"01", "Industrial - Beneficiamento"},
+    {"02", "Industrial - Montagem"},
+    {"03", "Industrial - Acondicionamento ou Reacondicionamento"},
+    {"04", "Industrial - Renovação ou Recondicionamento"},
+    {"05", "Equiparado a industrial - Por opção"},
+    {"06", "Equiparado a industrial - Importação Direta"},
+    {"07", "Equiparado a industrial - Por lei específica"},
+    {"08", "Equiparado a industrial - Não enquadrado nos códigos 05, 06 ou 07"},
+    {"09", "Outros"},
+};
+
+inline bool ClassificacaoIndustrialValida(std::string_view codigo) {
+    for (const auto& c : ClassificacoesIndustriais)
+        if (codigo == c.codigo) return true;
+    return false;
+}
+
 // 0005 - Dados complementares da entidade
 struct TRegistro0005 {
     std::string FANTASIA;
