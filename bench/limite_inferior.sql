@@ -264,7 +264,7 @@ SELECT 'D100' AS reg, n.codigo, CASE WHEN (n.saidaentrada = 'S') THEN 1 ELSE 0 E
   NULL AS chv_cte_ref, n.total AS vl_doc, n.valordesconto AS vl_desc, COALESCE(n.freteporconta, -1) AS ind_frt,
   n.totalservico AS vl_serv, n.basecalculoicms AS vl_bc_icms, n.valoricms AS vl_icms, 0 AS vl_nt,
   i.inf_complementar AS cod_inf, NULL AS cod_cta
-FROM nota n JOIN nota_inf_complementar i ON i.nota = n.codigo
+FROM nota n LEFT JOIN nota_inf_complementar i ON i.codigo = (SELECT MIN(x.codigo) FROM nota_inf_complementar x WHERE x.nota = n.codigo)
 WHERE n.datasaidaentrada BETWEEN @pdt_ini AND @pdt_fim AND n.empresa = @pempresa
   AND n.tipo IN (4,12,13,14,15,16,17,18) AND n.saidaentrada = 'E' AND n.tipoenvio <> 3
   and n.nfe_protocolo <> "CONTINGENCIA";
@@ -277,7 +277,6 @@ FROM nota n JOIN items_nota i ON i.cod_nota = n.codigo LEFT JOIN natureza z ON z
 WHERE n.datasaidaentrada BETWEEN @pdt_ini AND @pdt_fim AND n.empresa = @pempresa
   AND n.tipo IN (4,12,13,14,15,16,17,18) AND n.saidaentrada = 'E' AND n.tipoenvio <> 3
   and n.nfe_protocolo <> "CONTINGENCIA" AND n.status <> 'C'
-  AND EXISTS (SELECT 1 FROM nota_inf_complementar c WHERE c.nota = n.codigo)
 GROUP BY i.cod_nota, s1.cod, z.cod, i.icms;
 
 -- D195: their observations.
@@ -285,8 +284,7 @@ SELECT 'D195' AS reg, o.nota, o.codigo AS cod_obs, o.observacao AS txt_compl
 FROM nota n JOIN nota_observacao o ON o.nota = n.codigo LEFT JOIN observacao_nota b ON b.codigo = o.observacao
 WHERE n.datasaidaentrada BETWEEN @pdt_ini AND @pdt_fim AND n.empresa = @pempresa
   AND n.tipo IN (4,12,13,14,15,16,17,18) AND n.saidaentrada = 'E' AND n.tipoenvio <> 3
-  and n.nfe_protocolo <> "CONTINGENCIA" AND n.status <> 'C'
-  AND EXISTS (SELECT 1 FROM nota_inf_complementar c WHERE c.nota = n.codigo);
+  and n.nfe_protocolo <> "CONTINGENCIA" AND n.status <> 'C';
 
 -- D500: communication documents taken.
 SELECT 'D500' AS reg, n.codigo, CASE WHEN (n.saidaentrada = 'S') THEN 1 ELSE 0 END AS ind_oper,
@@ -296,7 +294,7 @@ SELECT 'D500' AS reg, n.codigo, CASE WHEN (n.saidaentrada = 'S') THEN 1 ELSE 0 E
   n.valordesconto AS vl_desc, n.totalservico AS vl_serv, 0 AS vl_serv_nt, 0 AS vl_terc, n.valordespesas AS vl_da,
   n.basecalculoicms AS vl_bc_icms, n.valoricms AS vl_icms, i.inf_complementar AS cod_inf, n.totalpis AS vl_pis,
   n.totalcofins AS vl_cofins, NULL AS cod_cta, 6 AS tp_assinante
-FROM nota n JOIN nota_inf_complementar i ON i.nota = n.codigo
+FROM nota n LEFT JOIN nota_inf_complementar i ON i.codigo = (SELECT MIN(x.codigo) FROM nota_inf_complementar x WHERE x.nota = n.codigo)
 WHERE n.datasaidaentrada BETWEEN @pdt_ini AND @pdt_fim AND n.empresa = @pempresa AND n.tipo IN (7,8)
   AND n.saidaentrada = 'E' AND n.tipoenvio <> 3 and n.nfe_protocolo <> "CONTINGENCIA";
 

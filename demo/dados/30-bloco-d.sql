@@ -7,13 +7,14 @@
 --   D100  the CT-e 4521 of Transportes Ribeirão (ERP type 4, model 57) for
 --         the freight of raw material, issued on 29 February and taken in on
 --         1 March; the ERP links it to two complementary-information texts,
---         and Block D writes one D100 per link, each with its D190 and D195.
+--         and its D100 carries the first one (one D100 per document).
 --         The CTRC 18832 (ERP type 12, model 08) taken in on 31 March at
 --         23:10, the last evening of the month. The CTRC 18790, cancelled:
---         situation 02, empty amounts, no D190 although its item row stays.
+--         situation 02, empty amounts, no D190 although its item row stays;
+--         it has no complementary information (empty COD_INF).
 --   D190  one per document: CFOP 1352, CST 000, 12 %; the sums equal the
 --         document's amounts.
---   D195  the observation 3001 under each D100 of the CT-e.
+--   D195  the observation 3001 under the D100 of the CT-e.
 --   D500  the March telecom bill of Paulista Telecomunicações (ERP type 8,
 --         model 22) and the fleet tracking service of Rastrear Monitoramento
 --         (ERP type 7, model 21).
@@ -97,13 +98,12 @@ INSERT INTO items_nota (codigo, cod_nota, item, data, produto, natureza, quantid
   (3104, 3102, 1, '2024-03-21 14:00:00', NULL, 8, 1.0000, 159.0000, 0.0000, 0.0000, 159.0000, 0,
    159.0000, 18.0000, 28.6200);
 
--- Complementary-information links: every Block D document needs one to be
--- selected; the CT-e has two.
+-- Complementary-information links: the CT-e has two (the text 3002 is not
+-- written: only the first link reaches the D100), the cancelled CTRC none.
 INSERT INTO nota_inf_complementar (codigo, nota, inf_complementar) VALUES
   (3001, 3001, 3001),
   (3002, 3001, 3002),
   (3003, 3002, 3001),
-  (3004, 3003, 3001),
   (3005, 3101, 3003),
   (3006, 3102, 3003);
 

@@ -64,8 +64,8 @@ void TSpedFiscalBlocoD::gerar(bool gerarBloco) {
 }
 
 bool TSpedFiscalBlocoD::GerarRegistroD100() {
-    // One row per complementary-information link of the document: a document
-    // without one is not selected, one with two gives two D100.
+    // One row per document, with the complementary information of its first
+    // link (lowest key); a document without a link has no COD_INF.
     db::Consulta q(
         *m_contexto.ConexaoGeracao,
         "SELECT 'D100' AS reg, n.codigo, CASE WHEN (n.saidaentrada = 'S') THEN 1 ELSE 0 END AS "
@@ -77,7 +77,8 @@ bool TSpedFiscalBlocoD::GerarRegistroD100() {
         "tp_cte, NULL AS chv_cte_ref, n.total AS vl_doc, n.valordesconto AS vl_desc, "
         "COALESCE(n.freteporconta, -1) AS ind_frt, n.totalservico AS vl_serv, n.basecalculoicms AS "
         "vl_bc_icms, n.valoricms AS vl_icms, 0 AS vl_nt, i.inf_complementar AS cod_inf, NULL AS "
-        "cod_cta FROM nota n JOIN nota_inf_complementar i ON i.nota = n.codigo WHERE "
+        "cod_cta FROM nota n LEFT JOIN nota_inf_complementar i ON i.codigo = (SELECT MIN(x.codigo) FROM "
+        "nota_inf_complementar x WHERE x.nota = n.codigo) WHERE "
         "n.datasaidaentrada BETWEEN :pdt_ini AND :pdt_fim AND n.empresa = :pempresa AND n.tipo IN "
         "(4,12,13,14,15,16,17,18) AND n.saidaentrada = 'E' AND n.tipoenvio <> 3 and "
         "n.nfe_protocolo <> :pcontingencia");
@@ -265,7 +266,7 @@ void TSpedFiscalBlocoD::GerarRegistroD197() {
 }
 
 bool TSpedFiscalBlocoD::GerarRegistroD500() {
-    // One row per complementary-information link of the document, as D100.
+    // One row per document with its first complementary information, as D100.
     db::Consulta q(
         *m_contexto.ConexaoGeracao,
         "SELECT 'D500' AS reg, n.codigo, CASE WHEN (n.saidaentrada = 'S') THEN 1 ELSE 0 END AS "
@@ -275,8 +276,9 @@ bool TSpedFiscalBlocoD::GerarRegistroD500() {
         "dt_a_p, n.total AS vl_doc, n.valordesconto AS vl_desc, n.totalservico AS vl_serv, 0 AS "
         "vl_serv_nt, 0 AS vl_terc, n.valordespesas AS vl_da, n.basecalculoicms AS vl_bc_icms, "
         "n.valoricms AS vl_icms, i.inf_complementar AS cod_inf, n.totalpis AS vl_pis, n.totalcofins "
-        "AS vl_cofins, NULL AS cod_cta, 6 AS tp_assinante FROM nota n JOIN nota_inf_complementar i "
-        "ON i.nota = n.codigo WHERE n.datasaidaentrada BETWEEN :pdt_ini AND :pdt_fim AND "
+        "AS vl_cofins, NULL AS cod_cta, 6 AS tp_assinante FROM nota n LEFT JOIN nota_inf_complementar i "
+        "ON i.codigo = (SELECT MIN(x.codigo) FROM nota_inf_complementar x WHERE x.nota = n.codigo) WHERE "
+        "n.datasaidaentrada BETWEEN :pdt_ini AND :pdt_fim AND "
         "n.empresa = :pempresa AND n.tipo IN (7,8) AND n.saidaentrada = 'E' AND n.tipoenvio <> 3 "
         "and n.nfe_protocolo <> :pcontingencia");
     q.paramData("pdt_ini", m_contexto.SpedFiscalGeracao->DT_INI());

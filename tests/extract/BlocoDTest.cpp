@@ -45,8 +45,7 @@ protected:
     // A document of company 1 taken in from participant 5, series 1, number
     // `numero`, issued and taken at `entrada`, authorised, regular (send type
     // 1), freight paid by the issuer: 1500,00 of service, ICMS 180,00 on a
-    // base of 1500,00. Without a complementary-information link (Vinculo) it
-    // is never selected.
+    // base of 1500,00, without a complementary-information link (Vinculo).
     void Documento(int codigo, int tipo, int numero, const std::string& entrada = "2024-03-10 10:00:00") {
         Sql("INSERT INTO nota (codigo, empresa, tipo, saidaentrada, proprioterceiro, status, tipoenvio, "
             "nfe_protocolo, cliente, serie, subserie, numero, chave_nfe, dataemissao, datasaidaentrada, "
@@ -211,8 +210,9 @@ protected:
             if (c.selecionado) esperados.insert(std::to_string(codigo));
             ++codigo;
         }
-        // Without a complementary-information link: never selected.
+        // Without a complementary-information link: selected too.
         Documento(codigo, tipo, codigo);
+        esperados.insert(std::to_string(codigo));
         const Resultado r = Gera(Marco(2024));
         const std::set<std::string> obtidos = Numeros(r, reg);
         EXPECT_EQ(obtidos, esperados);
@@ -282,26 +282,39 @@ TEST_F(ExtracaoBlocoD, DocumentTypesAndModels) {
     }
 }
 
-// The inner join: one D100 per complementary-information link, each with
-// its own totals and observations.
-TEST_F(ExtracaoBlocoD, TwoComplementaryInformationLinksGiveTwoDocuments) {
+// A document with two complementary-information links is written once, with
+// the first link's information (two lines would repeat its key and double its
+// credit); one without a link is written without COD_INF.
+TEST_F(ExtracaoBlocoD, OneLinePerDocumentWithItsFirstComplementaryInformation) {
     Documento(100, 12, 55);
-    Vinculo(100, 7);
     Vinculo(100, 8);
+    Vinculo(100, 7);
     Item(100, 7, 0, "12, 1500, 1500, 180, 0");
     Observacao(900, 100, 2);
+    Documento(101, 8, 56);
+    Vinculo(101, 7);
+    Vinculo(101, 8);
+    Documento(102, 8, 57);
     const std::string d100 = "|D100|0|1|5|08|00|1||55|" + Chave +
                              "|10032024|10032024|0||1500,00|0,00|0|1500,00|1500,00|180,00|0,00|";
-    EXPECT_EQ(BlocoD(Gera(Marco(2024))), (std::vector<std::string>{
-                                             "|D001|0|",
-                                             d100 + "7||||",
-                                             "|D190|000|1353|12,00|1500,00|1500,00|180,00|0,00||",
-                                             "|D195|2||",
-                                             d100 + "8||||",
-                                             "|D190|000|1353|12,00|1500,00|1500,00|180,00|0,00||",
-                                             "|D195|2||",
-                                             "|D990|8|",
-                                         }));
+    const std::string d500 = "|D500|0|1|5|22|00|1||%s|10032024|10032024|1500,00|0,00|1500,00|0,00|0,00|0,00|"
+                             "1500,00|180,00|%s||||6|";
+    const auto D500 = [&](const char* numero, const char* codInf) {
+        std::string l = d500;
+        l.replace(l.find("%s"), 2, numero);
+        l.replace(l.find("%s"), 2, codInf);
+        return l;
+    };
+    const Resultado r = Gera(Marco(2024));
+    EXPECT_EQ(BlocoD(r), (std::vector<std::string>{
+                             "|D001|0|",
+                             d100 + "8||||",
+                             "|D190|000|1353|12,00|1500,00|1500,00|180,00|0,00||",
+                             "|D195|2||",
+                             D500("56", "7"),
+                             D500("57", ""),
+                             "|D990|7|",
+                         }));
 }
 
 // A cancelled document keeps its line, situation 02, without children even
