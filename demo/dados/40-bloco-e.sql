@@ -4,11 +4,12 @@
 -- items and process references (other blocks' demo notes use other ranges).
 --
 -- What the file shows:
---   E110  the ERP's March assessment as it stands. A credit month: debits
---         1458,00 + other debits 150,00 = 1608,00; credits 1530,00 + reversal
---         of debits 40,00 + credit balance of February 200,00 = 1770,00;
---         balance 0,00, credit carried forward 162,00. Nothing to pay, so no
---         E116 is due.
+--   E110  the ERP's March assessment, which agrees with the month's
+--         documents: debits 3238,20 (the ICMS of the exits' C190, C390 and
+--         C490) + other debits 150,00 = 3388,20; credits 4436,18 (the ICMS of
+--         the entries' C190, C590, D190 and D590) + reversal of debits 40,00 +
+--         credit balance of February 200,00 = 4676,18; balance 0,00, credit
+--         carried forward 1287,98. Nothing to pay, so no E116 is due.
 --   E111  the two non-zero adjustments: other debits (SP009999, 150,00) and
 --         reversal of debits (SP039999, 40,00).
 --   E112  the two process references of the month's notes, under each E111.
@@ -26,8 +27,8 @@ INSERT INTO exerciciofiscal (codigo, empresa, ano, mes, totaldebito, ajustedebit
                              VL_OD_IPI, VL_OC_IPI, VL_SC_IPI, VL_SD_IPI) VALUES
   (100, 1, 2024, 2, 1200.0000, 0.0000, 0.0000, 0.0000, 1400.0000, 0.0000, 0.0000, 0.0000,
    0.0000, 0.0000, 0.0000, 0.0000, 200.0000, 0.0000, 0.0000, 0.0000, 0.0000, 0.0000, 0.0000, 0.0000, 0.0000),
-  (101, 1, 2024, 3, 1458.0000, 0.0000, 150.0000, 0.0000, 1530.0000, 0.0000, 0.0000, 40.0000,
-   200.0000, 0.0000, 0.0000, 0.0000, 162.0000, 0.0000, 0.0000, 810.0000, 425.0000, 0.0000, 0.0000, 0.0000,
+  (101, 1, 2024, 3, 3238.2000, 0.0000, 150.0000, 0.0000, 4436.1800, 0.0000, 0.0000, 40.0000,
+   200.0000, 0.0000, 0.0000, 0.0000, 1287.9800, 0.0000, 0.0000, 810.0000, 425.0000, 0.0000, 0.0000, 0.0000,
    385.0000);
 
 -- Sale of own production to Araçá Móveis (NF-e 4001, series 1) and purchase of

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "cli/Comandos.h"
+#include "db/ConfiguracaoConexao.h"
 #include "db/ServidorTeste.h"
 
 namespace fs = std::filesystem;
@@ -148,6 +149,39 @@ TEST_F(PastaCli, BadInputsAreRefusedWithTheirMessage) {
         EXPECT_EQ(r.err, c.mensagem + "\n");
     }
     EXPECT_TRUE(fs::is_empty(pasta));
+}
+
+// Conexao.ini that exists but is empty, garbage (binary bytes, a broken
+// section) or names a server that refuses: the connection failure message
+// of the window, nothing written, and the password never shown.
+TEST_F(PastaCli, UnusableConnectionSettingsAreRefused) {
+    const std::pair<const char*, std::string> casos[] = {
+        {"empty", ""},
+        {"garbage", std::string("\x00\xff\xfe[[[CONEXAO\n=x\nSENHA\n\x01\x02", 17)},
+        {"refused port", "[CONEXAO]\nHOSTNAME=127.0.0.1\nPORTA=1\nDATABASE=oruz\nUSUARIO=sped\n"
+                         "SENHA=segredo-da-conexao\nPROTOCOLO=mysql-5\n"},
+    };
+    for (const auto& [nome, conteudo] : casos) {
+        const fs::path ini = pasta / "Conexao.ini";
+        std::ofstream(ini, std::ios::binary) << conteudo;
+        for (const std::vector<std::string>& args :
+             {Gera({"--config", ini.string()}),
+              std::vector<std::string>{"companies", "--config", ini.string()}}) {
+            const Execucao r = Roda(args);
+            EXPECT_EQ(r.codigo, cli::SaidaNadaGravado) << nome;
+            EXPECT_EQ(
+                r.err.rfind("Não foi possível estabelecer uma conexão.\nAcesse o menu Sistema -> Conexão "
+                            "ou pressione F12 e verifique as configurações!\nMensagem: ",
+                            0),
+                0u)
+                << nome << ": " << r.err;
+            EXPECT_EQ(r.out, "") << nome;
+            // The form stored in the file and its unscrambled form alike.
+            EXPECT_EQ(r.err.find("segredo"), std::string::npos) << nome;
+            EXPECT_EQ(r.err.find(db::Embaralha("segredo-da-conexao")), std::string::npos) << nome;
+        }
+        EXPECT_FALSE(fs::exists(pasta / "sped.txt")) << nome;
+    }
 }
 
 TEST_F(PastaCli, HelpListsTheCommands) {
