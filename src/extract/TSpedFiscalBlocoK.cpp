@@ -44,8 +44,10 @@ bool TSpedFiscalBlocoK::GerarRegistroK200() {
     // In bulk the month's corrections are read first; the positions' query
     // then runs alone on the connection.
     const bool emLote = m_contexto.ModoExtracao == geracao::TModoExtracao::EmLote;
+    // Before 2017 the layout has no K280: no corrections are read.
+    const bool comK280 = writer.DT_INI() >= efd::InicioRegistroK280;
     std::unordered_map<std::int64_t, std::vector<efd::TRegistroK280>> correcoesPorProduto;
-    if (emLote) correcoesPorProduto = CorrecoesPorProduto();
+    if (emLote && comK280) correcoesPorProduto = CorrecoesPorProduto();
 
     db::Consulta q(*m_contexto.ConexaoGeracao,
                    "select * from sped_k200 where empresa = :empresa and "
@@ -83,6 +85,7 @@ bool TSpedFiscalBlocoK::GerarRegistroK200() {
         geracao::AdicionaCodigo(k200.COD_ITEM, m_contexto.ListaItens);
         geracao::AdicionaCodigo(k200.COD_PART, m_contexto.ListaParticipantes);
         RegistroProcessado();
+        if (!comK280) continue;
         if (!emLote) {
             GerarRegistroK280(correcoes, q.inteiro(cProduto));
             continue;

@@ -9,40 +9,16 @@
 #include <map>
 #include <sstream>
 
+#include "ApoioCli.h"
 #include "cli/Comandos.h"
 #include "db/ConfiguracaoConexao.h"
 #include "db/ServidorTeste.h"
 
 namespace fs = std::filesystem;
 
+using namespace teste;
+
 namespace {
-
-struct Execucao {
-    int codigo = -1;
-    std::string out;
-    std::string err;
-};
-
-Execucao Roda(const std::vector<std::string>& args, std::map<std::string, std::string> ambiente = {},
-              const std::string& entrada = "") {
-    std::ostringstream out, err;
-    std::istringstream in(entrada);
-    cli::TAmbiente amb{out,
-                       err,
-                       in,
-                       [ambiente](const std::string& nome) -> std::optional<std::string> {
-                           const auto it = ambiente.find(nome);
-                           if (it == ambiente.end()) return std::nullopt;
-                           return it->second;
-                       },
-                       [](const std::string&) -> std::optional<std::string> { return std::nullopt; },
-                       false};
-    Execucao r;
-    r.codigo = cli::Executa(args, amb);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
 
 class PastaCli : public ::testing::Test {
 protected:
@@ -85,24 +61,6 @@ protected:
     }
     fs::path pasta;
 };
-
-bool ServidorDisponivel() {
-    try {
-        db::Conexao c;
-        c.abre(teste::ConfiguracaoServidor(teste::BaseDemo()));
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-#define EXIGE_SERVIDOR()                                                                                     \
-    do {                                                                                                     \
-        if (!ServidorDisponivel()) {                                                                         \
-            if (teste::NoCi()) FAIL() << "servidor MariaDB de teste inacessível (scripts/mariadb start)";    \
-            GTEST_SKIP() << "servidor MariaDB de teste inacessível";                                         \
-        }                                                                                                    \
-    } while (0)
 
 } // namespace
 

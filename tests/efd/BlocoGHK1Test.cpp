@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -470,6 +473,29 @@ TEST(BlocoK, K280CorrectionsOfZeroAreEmptyFields) {
         k280.COD_PART = "T1";
         EXPECT_EQ(Com(d.GeraBloco('K'), "|K280|"), std::vector<std::string>{c.linha});
     }
+}
+
+// K280 exists from layout 011 (2017): in a 2016 file the corrections are not
+// written, nor counted, and the writer says so.
+TEST(BlocoK, K280NotWrittenBefore2017) {
+    Documento d(2016, 3, vlVersao109);
+    d.K().RegistroK001New().IND_MOV = imComDados;
+    auto& k100 = d.K().RegistroK100New();
+    k100.DT_INI = Data(2016, 3, 1);
+    k100.DT_FIN = Data(2016, 3, 31);
+    auto& k280 = d.K().RegistroK280New();
+    k280.DT_EST = Data(2016, 2, 29);
+    k280.COD_ITEM = "P1";
+    k280.QTD_COR_POS = 1;
+    EXPECT_EQ(d.GeraBloco('K'),
+              (std::vector<std::string>{"|K001|0|", "|K100|01032016|31032016|", "|K990|3|"}));
+    std::vector<std::string> deK;
+    std::copy_if(d.erros.begin(), d.erros.end(), std::back_inserter(deK),
+                 [](const std::string& m) { return m.rfind("(K-", 0) == 0; });
+    EXPECT_EQ(deK,
+              (std::vector<std::string>{"(K-K280) O registro K280 existe somente em períodos a partir de "
+                                        "01/01/2017: 1 registro(s) K280 não gerado(s)!"}));
+    EXPECT_EQ(d.K().RegistroK280Count, 0);
 }
 
 // --- Block 1 -------------------------------------------------------------------

@@ -293,13 +293,14 @@ TEST_F(BlocosGHK19, StockPositionsOfThePeriodAndCorrectionsOfThePreviousMonth) {
     Sql("INSERT INTO sped_k200 (empresa, produto, qtde, propriedade, cod_part, data_estoque) VALUES "
         "(1, 7, 12.5, 0, NULL, '2023-03-15'), (1, 8, 4, 1, '3', '2023-03-31'), "
         "(1, 7, 99, 0, NULL, '2023-02-28'), (2, 7, 99, 0, NULL, '2023-03-31'), "
-        "(1, 7, 30, 0, NULL, '2023-01-31'), (1, 7, 40, 0, NULL, '2022-12-31')");
+        "(1, 7, 30, 0, NULL, '2023-01-31'), (1, 7, 40, 0, NULL, '2022-12-31'), "
+        "(1, 7, 5, 0, NULL, '2016-03-31')");
     Sql("INSERT INTO sped_k280 (empresa, produto, data, correcao_positiva, correcao_negativa, propriedade, "
         "cod_part) VALUES "
         "(1, 7, '2023-02-28', 3, 0, 0, NULL), (1, 8, '2023-02-28', 0, 1.25, 1, '3'), "
         "(1, 9, '2023-02-28', 5, 0, 0, NULL), (1, 7, '2023-01-31', 6, 0, 0, NULL), "
         "(2, 7, '2023-02-28', 7, 0, 0, NULL), (1, 7, '2022-12-31', 0, 2, 0, NULL), "
-        "(1, 7, '2022-11-30', 8, 0, 0, NULL)");
+        "(1, 7, '2022-11-30', 8, 0, 0, NULL), (1, 7, '2016-02-29', 1, 0, 0, NULL)");
     struct Caso {
         Data inicio, fim;
         Linhas k100, k200, k280;
@@ -321,6 +322,14 @@ TEST_F(BlocosGHK19, StockPositionsOfThePeriodAndCorrectionsOfThePreviousMonth) {
          {"|K100|01012023|31012023|"},
          {"|K200|31012023|7|30,000|0||"},
          {"|K280|31122022|7||2,000|0||"},
+         {"7"},
+         {}},
+        // Before 2017 the layout has no K280: the corrections are not read.
+        {Data(2016, 3, 1),
+         Data(2016, 3, 31),
+         {"|K100|01032016|31032016|"},
+         {"|K200|31032016|7|5,000|0||"},
+         {},
          {"7"},
          {}},
     };

@@ -245,6 +245,14 @@ void TBloco_K::WriteRegistroK275(const TRegistroK270& pai) {
 }
 
 void TBloco_K::WriteRegistroK280(const TRegistroK100& pai) {
+    if (DT_INI < InicioRegistroK280) {
+        Check(
+            pai.RegistroK280.Vazia(),
+            "(K-K280) O registro K280 existe somente em períodos a partir de 01/01/2017: %d registro(s) K280 "
+            "não gerado(s)!",
+            pai.RegistroK280.Count());
+        return;
+    }
     for (const TRegistroK280& r : pai.RegistroK280) {
         if (r.DT_EST >= pai.DT_INI)
             throw ESPEDFiscalException("A data do estoque que está sendo corrigido deve ser anterior à data "

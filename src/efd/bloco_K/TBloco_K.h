@@ -8,6 +8,9 @@
 
 namespace efd {
 
+// K280 (stock corrections) exists from layout 011, the periods of 2017 on.
+inline const Data InicioRegistroK280{2017, 1, 1};
+
 // Block K: production and stock control.
 class TBloco_K : public TSPED {
 public:
