@@ -99,7 +99,7 @@ private:
     void GerarRegistroC410(TConsultasC400& consultas, std::int64_t ecf);
     void GerarRegistroC420(TConsultasC400& consultas, std::int64_t ecf, const efd::Data& dia);
     void GerarRegistroC425(TConsultasC400& consultas, std::int64_t ecf, const efd::Data& dia,
-                           std::int64_t situacao);
+                           std::int64_t situacao, double aliquota);
     void GerarRegistroC460(TConsultasC400& consultas, std::int64_t ecf, const efd::Data& dia);
     void GerarRegistroC470(TConsultasC400& consultas, std::int64_t pedido);
     void GerarRegistroC490(TConsultasC400& consultas, std::int64_t ecf, const efd::Data& dia);
@@ -112,6 +112,7 @@ private:
     // (05): the document carries no participant, no amounts and no child
     // register.
     static bool SituacaoSemMovimento(efd::TCodSit situacao);
+    static double AliquotaDoTotalizador(const std::string& codigo);
     // From January 2023 the situations 04 (denied) and 05 (disabled number)
     // no longer exist: such documents are left out of the file.
     bool SituacaoDescontinuada(efd::TCodSit situacao) const;

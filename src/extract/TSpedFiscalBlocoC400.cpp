@@ -52,8 +52,8 @@ constexpr std::string_view SqlC425 =
     "SELECT 'C425' AS reg, i.produto AS cod_item, SUM(i.quantidade) AS qtd, r.unidade AS unid, "
     "SUM(i.total) AS vl_item, SUM(0) AS vl_pis, SUM(0) AS vl_cofins FROM pedido p JOIN items_pedido i"
     " ON i.pedido = p.codigo JOIN produto r ON r.codigo = i.produto WHERE p.data = :pdt_pedido AND "
-    "p.ecf = :pequip_ecf AND p.nota = 3 AND p.status <> 'C' AND r.situa_tribut = :psituacao GROUP BY "
-    "cod_item, unid";
+    "p.ecf = :pequip_ecf AND p.nota = 3 AND p.status <> 'C' AND r.situa_tribut = :psituacao AND "
+    "(:paliquota < 0 OR r.icms = :paliquota) GROUP BY cod_item, unid";
 
 // The day's tickets (sales registered on the printer, pedido.nota 3), those
 // sold to no registered customer included.
@@ -270,16 +270,29 @@ void TSpedFiscalBlocoC::GerarRegistroC420(TConsultasC400& consultas, std::int64_
         // situation; cancellations and discounts have no situation, so no
         // products.
         if (m_contexto.PerfilGeracao == efd::pfPerfilB && linhas[i].situacao)
-            GerarRegistroC425(consultas, ecf, dia, *linhas[i].situacao);
+            GerarRegistroC425(consultas, ecf, dia, *linhas[i].situacao, AliquotaDoTotalizador(t.COD_TOT_PAR));
     }
 }
 
+// The ICMS rate of a taxed totalizer ("T1800", "01T1800": 18,00); -1 for the
+// others, whose items are told apart by their situation alone.
+double TSpedFiscalBlocoC::AliquotaDoTotalizador(const std::string& codigo) {
+    if (codigo.size() < 5 || codigo[codigo.size() - 5] != 'T') return -1;
+    int centesimos = 0;
+    for (std::size_t i = codigo.size() - 4; i < codigo.size(); ++i) {
+        if (codigo[i] < '0' || codigo[i] > '9') return -1;
+        centesimos = centesimos * 10 + (codigo[i] - '0');
+    }
+    return centesimos / 100.0;
+}
+
 void TSpedFiscalBlocoC::GerarRegistroC425(TConsultasC400& consultas, std::int64_t ecf, const efd::Data& dia,
-                                          std::int64_t situacao) {
+                                          std::int64_t situacao, double aliquota) {
     auto& c425 = consultas.C425;
     c425.q.paramInteiro("pequip_ecf", ecf);
     c425.q.paramData("pdt_pedido", dia);
     c425.q.paramInteiro("psituacao", situacao);
+    c425.q.paramReal("paliquota", aliquota);
     const TColunasC425& c = c425.abre();
     while (c425.q.proximo()) {
         const db::Consulta& q = c425.q;
