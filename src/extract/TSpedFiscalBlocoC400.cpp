@@ -45,7 +45,8 @@ constexpr std::string_view SqlC420 =
     "LPAD(CAST(t.imposto AS CHAR), 4, '0')) END AS cod_tot_part, SUM(t.valor) AS vlr_acum_tot, "
     "s1.indice AS cod_sit, s1.descricao AS descr_nr_tot FROM ecf_totalimpostos t LEFT JOIN "
     "situacaotributaria s1 ON s1.tipo = 'ICMS' AND s1.indice = CASE WHEN (UPPER(t.imposto) = 'I') "
-    "THEN 2 WHEN (UPPER(t.imposto) = 'F') THEN 9 WHEN (UPPER(t.imposto) NOT IN ('CANC','DESC')) THEN "
+    "THEN 2 WHEN (UPPER(t.imposto) = 'F') THEN 9 WHEN (UPPER(t.imposto) = 'N') THEN 3 WHEN "
+    "(UPPER(t.imposto) NOT IN ('CANC','DESC')) THEN "
     "0 ELSE NULL END WHERE t.ecf = :pequip_ecf AND t.data = :pdt_totalizador GROUP BY t.imposto";
 
 constexpr std::string_view SqlC425 =

@@ -299,6 +299,9 @@ TEST_F(ExtracaoBlocoCGrupos, ItensDosTotalizadoresNoPerfilB) {
     // the day's tickets that were not cancelled.
     EXPECT_EQ(itensDe("F1"), (Linhas{"|C425|4|5,000|KG|500,00|0,00|0,00|"}));
     EXPECT_EQ(itensDe("I1"), Linhas{});
+    // Non-incidence is situation 041 (index 3), not a taxed one: none of the
+    // day's taxed products.
+    EXPECT_EQ(itensDe("N1"), Linhas{});
     // A taxed totalizer: the products of its situation and its rate only.
     EXPECT_EQ(itensDe("T1800"), (Linhas{"|C425|1|1,000|UN|450,00|0,00|0,00|"}));
     EXPECT_EQ(itensDe("T0700"), (Linhas{"|C425|6|2,000|UN|200,00|0,00|0,00|"}));
