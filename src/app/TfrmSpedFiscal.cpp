@@ -1,5 +1,6 @@
 #include "app/TfrmSpedFiscal.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -237,7 +238,9 @@ void TfrmSpedFiscal::CriaControles() {
         cbClassificacao->addItem(QString::fromUtf8(c.codigo) + " - " + QString::fromUtf8(c.descricao),
                                  QString::fromUtf8(c.codigo));
     cbClassificacao->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cbClassificacao->setMinimumContentsLength(24);
+    cbClassificacao->setMinimumContentsLength(12);
+    // The list shows the whole descriptions, wider than the closed combo.
+    cbClassificacao->view()->setMinimumWidth(cbClassificacao->view()->sizeHintForColumn(0) + 24);
     lbClassificacao->setBuddy(cbClassificacao);
     linhaClassificacao->addWidget(lbClassificacao);
     linhaClassificacao->addWidget(cbClassificacao, 1);
@@ -249,7 +252,7 @@ void TfrmSpedFiscal::CriaControles() {
     btGerar = new QPushButton(tr("(F1) Gerar o arquivo do SPED Fiscal"), pnOpcoes);
     btGerar->setObjectName("btGerar");
     btGerar->setMinimumHeight(56);
-    btGerar->setMinimumWidth(170);
+    btGerar->setMinimumWidth(std::max(170, btGerar->sizeHint().width()));
     linhaOpcoes->addWidget(btGerar, 0, Qt::AlignBottom);
     pnOpcoes->Conteudo()->addLayout(linhaOpcoes);
     layout->addWidget(pnOpcoes);
