@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,10 @@ struct Caso {
     const char* inicio;
     const char* fim;
 };
+
+void PrintTo(const Caso& c, std::ostream* os) {
+    *os << c.esperado;
+}
 
 const Caso Casos[] = {
     {"demo-2024-03-perfil-A.txt", "", 0, "A", "2024-03-01", "2024-03-31"},
