@@ -27,8 +27,9 @@
 --     and other communication bills (ERP types 7 and 8, models 21 and 22) are
 --     documents of Block D and have no place here.
 --
--- The error list shows, on purpose, one line per bill: the ERP keeps no
--- consumption class (C500 COD_CONS), which models 06, 28 and 29 require.
+-- The error list shows, on purpose, one line per bill that is not cancelled:
+-- the ERP keeps no consumption class (C500 COD_CONS), which the writer asks
+-- for with models 06, 28 and 29 (a cancelled bill leaves the field empty).
 --
 -- ICMS of these documents in March: debits 81,00 + 18,00 + 216,00 + 81,00
 -- (consumer notes) + 79,20 + 36,00 + 216,00 (printer) = 727,20; credits 423,00

@@ -370,6 +370,43 @@ TEST(BlocoC500, ShapeByLayout) {
     }
 }
 
+// A cancelled bill: REG, IND_OPER, IND_EMIT, COD_MOD, COD_SIT, SER, NUM_DOC,
+// DT_DOC and CHV_DOCe; every other field empty, in each shape, and no
+// consumption-class message (COD_CONS stays empty) nor children.
+TEST(BlocoC500, CancelledBillKeepsOnlyItsIdentification) {
+    struct Caso {
+        TVersaoLeiauteSPEDFiscal versao;
+        TCodSit situacao;
+        std::string linha;
+    };
+    const std::string inicio = "|C500|1|0||66|%s|U|||000000123|10012019|||||||||||||||||";
+    const auto Linha = [&](const char* sit, const std::string& fim) {
+        std::string l = inicio;
+        l.replace(l.find("%s"), 2, sit);
+        return l + fim;
+    };
+    const Caso casos[] = {
+        {vlVersao112, sdCancelado, Linha("02", "")},
+        {vlVersao113, sdCanceladoExtemp, Linha("03", "CH||||||")},
+        {vlVersao119, sdCancelado, Linha("02", "CH|||||||||||||")},
+    };
+    for (const Caso& c : casos) {
+        BlocoC b(Data(2019, 1, 1), c.versao);
+        TRegistroC500& r = Conta(b.C());
+        r.COD_MOD = "66";
+        r.COD_SIT = c.situacao;
+        r.COD_CONS = "";
+        r.CHV_DOCe = "CH";
+        b.C().RegistroC590New().CFOP = "5258";
+        const auto linhas = b.Escreve();
+        EXPECT_EQ(linhas, (std::vector<std::string>{"|C001|0|", c.linha})) << CodVerTexto(c.versao);
+        EXPECT_EQ(Campos(c.linha), c.versao >= vlVersao115 ? 40 : c.versao >= vlVersao113 ? 33 : 27);
+        EXPECT_EQ(b.erros, std::vector<std::string>{});
+        EXPECT_EQ(b.C().RegistroC500Count, 1);
+        EXPECT_EQ(b.C().RegistroC590Count, 0);
+    }
+}
+
 TEST(BlocoC500, ElectronicBillFields) {
     struct Caso {
         TIndOper operacao;

@@ -376,11 +376,9 @@ TEST_F(ExtracaoBlocoCGrupos, ContaCanceladaSemValoresNemAnalitico) {
     Sql("INSERT INTO nota_inf_complementar (nota, inf_complementar) VALUES (911, 1), (912, 1)");
     const auto r = Gera(Marco2024());
     // Only the identification and the date of issue: no participant, no
-    // amounts, no information, no C590.
-    const std::string zeros = "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00";
-    EXPECT_EQ(BlocoC(r),
-              (Linhas{"|C500|0|1||06|02|1|||000000911|08032024||" + zeros + std::string(19, '|'),
-                      "|C500|0|1||06|02|1|||000000912|08032024||" + zeros + std::string(19, '|')}));
+    // amounts (empty fields 13 to 40), no information, no C590.
+    EXPECT_EQ(BlocoC(r), (Linhas{"|C500|0|1||06|02|1|||000000911|08032024||" + std::string(28, '|'),
+                                 "|C500|0|1||06|02|1|||000000912|08032024||" + std::string(28, '|')}));
     EXPECT_TRUE(r.Registro("0150").empty());
     EXPECT_TRUE(r.Registro("0450").empty());
 }

@@ -46,6 +46,29 @@ void TBloco_C::WriteRegistroC500() {
     const bool desde014 = Versao() >= vlVersao113;
     const bool desde016 = Versao() >= vlVersao115;
     for (TRegistroC500& r : lista) {
+        // A cancelled bill (02, 03) carries only REG, IND_OPER, IND_EMIT,
+        // COD_MOD, COD_SIT, SER, NUM_DOC, DT_DOC and, for model 66, CHV_DOCe;
+        // every other field is empty and it has no children.
+        const bool cancelado = r.COD_SIT == sdCancelado || r.COD_SIT == sdCanceladoExtemp;
+        if (cancelado) {
+            std::string linha = LFill("C500") + LFill(Ordinal(r.IND_OPER)) + LFill(Ordinal(r.IND_EMIT)) +
+                                LFill("") + LFill(r.COD_MOD, 2) + LFill(CodSitTexto(r.COD_SIT)) +
+                                LFill(r.SER) + LFill("") + LFill("") + LFill(r.NUM_DOC, 9) + LFill(r.DT_DOC) +
+                                LFill("");
+            for (int campo = 13; campo <= 27; ++campo)
+                linha += LFill("");
+            if (desde014) {
+                linha += LFill(r.CHV_DOCe);
+                for (int campo = 29; campo <= 33; ++campo)
+                    linha += LFill("");
+            }
+            if (desde016)
+                for (int campo = 34; campo <= 40; ++campo)
+                    linha += LFill("");
+            AddLinha(linha);
+            ++RegistroC500Count;
+            continue;
+        }
         Check(r.COD_MOD == "06" || r.COD_MOD == "28" || r.COD_MOD == "29",
               "Registro C500 : O código do modelo \"%s\" não está na lista de valores válidos \"%s\" !",
               r.COD_MOD, "[06, 28, 29]");
