@@ -363,17 +363,17 @@ FROM inventario n JOIN items_inventario i ON i.inventario = n.codigo JOIN produt
 WHERE n.empresa = @pempresa AND n.data BETWEEN @pdt_ini AND @pdt_fim;
 
 -- @bloco 1
--- 1600: card sales per customer.
+-- 1600: card sales per card administrator.
 SELECT '1600' AS reg, cartao.codigo AS cod_part,
-  CASE WHEN (cartao.tipo = "C") THEN SUM(i.total) ELSE 0 END AS tot_cred,
-  CASE WHEN (cartao.tipo = "D") THEN SUM(i.total) ELSE 0 END AS tot_deb
+  SUM(CASE WHEN (cartao.tipo = "C") THEN i.total ELSE 0 END) AS tot_cred,
+  SUM(CASE WHEN (cartao.tipo = "D") THEN i.total ELSE 0 END) AS tot_deb
 FROM nota n JOIN items_nota i ON i.cod_nota = n.codigo JOIN pedido on pedido.codigo = n.movimento
   JOIN cartao on cartao.codigo = pedido.cartao JOIN parametros on parametros.empresa = n.empresa
   JOIN condicao c ON c.codigo = n.condicao
 WHERE n.empresa = @pempresa AND n.dataemissao BETWEEN @pdt_ini AND @pdt_fim AND n.status <> 'C'
   and n.saidaentrada = "S" AND n.tipo IN (0,2,3,5) and pedido.forma_pagto = parametros.cartao_avista
   and n.nfe_protocolo <> "CONTINGENCIA"
-GROUP BY n.cliente;
+GROUP BY cartao.codigo ORDER BY cartao.codigo;
 
 -- @bloco K
 -- K200: stock positions of the month.

@@ -24,18 +24,19 @@ bool TSpedFiscalBloco1::GerarRegistro1600() {
     efd::TSPEDFiscal& writer = *m_contexto.SpedFiscalGeracao;
     efd::TBloco_1& bloco = writer.Bloco_1();
 
-    // The sales of the period paid by card, per customer, reported under the
-    // card administrator's code.
+    // The sales of the period paid by card, one line per card administrator
+    // (the register's key): every customer's sales through it, credit and
+    // debit apart.
     db::Consulta q(
         *m_contexto.ConexaoGeracao,
-        "SELECT '1600' AS reg, cartao.codigo AS cod_part, CASE WHEN (cartao.tipo = \"C\") THEN SUM(i.total) "
-        "ELSE 0 END AS tot_cred, CASE WHEN (cartao.tipo = \"D\") THEN SUM(i.total) ELSE 0 END AS tot_deb "
+        "SELECT '1600' AS reg, cartao.codigo AS cod_part, SUM(CASE WHEN (cartao.tipo = \"C\") THEN i.total "
+        "ELSE 0 END) AS tot_cred, SUM(CASE WHEN (cartao.tipo = \"D\") THEN i.total ELSE 0 END) AS tot_deb "
         "FROM nota n JOIN items_nota i ON i.cod_nota = n.codigo JOIN pedido on pedido.codigo = n.movimento "
         "JOIN cartao on cartao.codigo = pedido.cartao JOIN parametros on parametros.empresa = n.empresa "
         "JOIN condicao c ON c.codigo = n.condicao WHERE n.empresa = :pempresa AND n.dataemissao BETWEEN "
         ":pdt_ini AND :pdt_fim AND n.status <> 'C' and n.saidaentrada = \"S\" AND n.tipo IN (0,2,3,5) and "
         "pedido.forma_pagto = parametros.cartao_avista and n.nfe_protocolo <> \"CONTINGENCIA\" "
-        "GROUP BY n.cliente",
+        "GROUP BY cartao.codigo ORDER BY cartao.codigo",
         db::SemCursor);
     q.paramInteiro("pempresa", m_contexto.CodEmpresa);
     q.paramData("pdt_ini", writer.DT_INI());

@@ -220,7 +220,9 @@ TEST_F(BlocosGHK19, CardSalesAre1600Until2021And1601From2022) {
     Sql("INSERT INTO pedido (codigo, cartao, forma_pagto) VALUES (1, 50, 3), (2, 51, 3), (3, 50, 1)");
     // The same notes in June 2021 and June 2022 (codes 2021xxx, 2022xxx).
     // x100, x101: customer 20 by credit card (an NF-e, then a model 01 note);
-    // x102: customer 21 by debit card (model 1B). Left out: x103 cancelled,
+    // x102: customer 21 by debit card (model 1B); x110: customer 22 by the
+    // same credit card as customer 20; x111: customer 20 by debit card.
+    // Left out: x103 cancelled,
     // x104 an entry, x105 an NFC-e (model 65), x106 not paid by card, x107
     // issued in contingency, x108 of company 2, x109 of July.
     for (const std::string ano : {"2021", "2022"}) {
@@ -255,10 +257,13 @@ TEST_F(BlocosGHK19, CardSalesAre1600Until2021And1601From2022) {
             c + "108, 2, 2, 'S', 'N', '141', 20, '" + ano +
             "-06-16', 1, 1), "
             "(" +
-            c + "109, 1, 2, 'S', 'N', '142', 20, '" + ano + "-07-01', 1, 1)");
+            c + "109, 1, 2, 'S', 'N', '142', 20, '" + ano + "-07-01', 1, 1), (" + c +
+            "110, 1, 2, 'S', 'N', '143', 22, '" + ano + "-06-20', 1, 1), (" + c +
+            "111, 1, 2, 'S', 'N', '144', 20, '" + ano + "-06-21', 1, 2)");
         Sql("INSERT INTO items_nota (cod_nota, total) VALUES (" + c + "100, 100), (" + c + "100, 20.5), (" +
             c + "101, 29.5), (" + c + "102, 80), (" + c + "103, 1), (" + c + "104, 1), (" + c + "105, 1), (" +
-            c + "106, 1), (" + c + "107, 1), (" + c + "108, 1), (" + c + "109, 1)");
+            c + "106, 1), (" + c + "107, 1), (" + c + "108, 1), (" + c + "109, 1), (" + c + "110, 50), (" +
+            c + "111, 10)");
     }
     struct Caso {
         int ano;
@@ -267,9 +272,10 @@ TEST_F(BlocosGHK19, CardSalesAre1600Until2021And1601From2022) {
         Linhas linhas;
     };
     const Caso casos[] = {
-        {2021, "1600", "1601", {"|1600|50|150,00|0,00|", "|1600|51|0,00|80,00|"}},
+        // One line per card administrator, whichever customers paid through it.
+        {2021, "1600", "1601", {"|1600|50|200,00|0,00|", "|1600|51|0,00|90,00|"}},
         // From 2022: the payment institution, no intermediary, the sales total.
-        {2022, "1601", "1600", {"|1601|50||150,00|0,00|0,00|", "|1601|51||80,00|0,00|0,00|"}},
+        {2022, "1601", "1600", {"|1601|50||200,00|0,00|0,00|", "|1601|51||90,00|0,00|0,00|"}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.ano);
