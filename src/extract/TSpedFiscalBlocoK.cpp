@@ -1,5 +1,7 @@
 #include "extract/TSpedFiscalBlocoK.h"
 
+#include <unordered_set>
+
 #include "db/Conexao.h"
 #include "db/Consulta.h"
 
@@ -74,6 +76,7 @@ bool TSpedFiscalBlocoK::GerarRegistroK200() {
     const db::Coluna cProduto = q.coluna("produto"), cQtde = q.coluna("qtde"),
                      cPropriedade = q.coluna("propriedade"), cCodPart = q.coluna("cod_part");
     static const std::vector<efd::TRegistroK280> semCorrecoes;
+    std::unordered_set<std::int64_t> produtosCorrigidos;
     while (q.proximo()) {
         efd::TRegistroK200& k200 = bloco.RegistroK200New();
         k200.COD_ITEM = q.texto(cProduto);
@@ -85,7 +88,9 @@ bool TSpedFiscalBlocoK::GerarRegistroK200() {
         geracao::AdicionaCodigo(k200.COD_ITEM, m_contexto.ListaItens);
         geracao::AdicionaCodigo(k200.COD_PART, m_contexto.ListaParticipantes);
         RegistroProcessado();
-        if (!comK280) continue;
+        // A product's corrections once, under its first position: a product
+        // held both by the company and by a third party would repeat them.
+        if (!comK280 || !produtosCorrigidos.insert(q.inteiro(cProduto)).second) continue;
         if (!emLote) {
             GerarRegistroK280(correcoes, q.inteiro(cProduto));
             continue;

@@ -298,6 +298,7 @@ TEST_F(BlocosGHK19, StockPositionsOfThePeriodAndCorrectionsOfThePreviousMonth) {
     // before, for products with a position (7, 8) and without one (9).
     Sql("INSERT INTO sped_k200 (empresa, produto, qtde, propriedade, cod_part, data_estoque) VALUES "
         "(1, 7, 12.5, 0, NULL, '2023-03-15'), (1, 8, 4, 1, '3', '2023-03-31'), "
+        "(1, 7, 2, 2, '3', '2023-03-20'), "
         "(1, 7, 99, 0, NULL, '2023-02-28'), (2, 7, 99, 0, NULL, '2023-03-31'), "
         "(1, 7, 30, 0, NULL, '2023-01-31'), (1, 7, 40, 0, NULL, '2022-12-31'), "
         "(1, 7, 5, 0, NULL, '2016-03-31')");
@@ -317,7 +318,8 @@ TEST_F(BlocosGHK19, StockPositionsOfThePeriodAndCorrectionsOfThePreviousMonth) {
          Data(2023, 3, 31),
          {"|K100|01032023|31032023|"},
          // DT_EST is the period end, whatever day the position was kept on.
-         {"|K200|31032023|7|12,500|0||", "|K200|31032023|8|4,000|1|3|"},
+         {"|K200|31032023|7|12,500|0||", "|K200|31032023|7|2,000|2|3|", "|K200|31032023|8|4,000|1|3|"},
+         // Product 7 has two positions: its corrections are written once.
          {"|K280|28022023|7|3,000||0||", "|K280|28022023|8||1,250|1|3|"},
          {"7", "8"},
          {"3"}},

@@ -203,9 +203,9 @@ TEST_F(ModoExtracao, OsDoisModosGravamOMesmoArquivo) {
     EXPECT_EQ(DoRegistro(linhas, "0175").size(), static_cast<std::size_t>(Participantes / 5 * 3));
     EXPECT_EQ(DoRegistro(linhas, "0200").size(), static_cast<std::size_t>(Produtos));
     EXPECT_EQ(DoRegistro(linhas, "0205").size(), static_cast<std::size_t>(Produtos / 4));
-    // Two corrections per product of every third one, those of product 9
-    // twice (two positions).
-    EXPECT_EQ(DoRegistro(linhas, "K280").size(), static_cast<std::size_t>(Produtos / 3 * 2 + 4 + 2));
+    // Two corrections per product of every third one, and two more of product
+    // 9, which has two positions and its four corrections written once.
+    EXPECT_EQ(DoRegistro(linhas, "K280").size(), static_cast<std::size_t>(Produtos / 3 * 2 + 2));
 
     EXPECT_EQ(
         Filhos(linhas, "|0150|10|", "0175"),
@@ -217,9 +217,7 @@ TEST_F(ModoExtracao, OsDoisModosGravamOMesmoArquivo) {
         if (l.find("|9|") == 14) k280de9.push_back(l);
     const Linhas de9 = {"|K280|10022024|9|1,000||0||", "|K280|15022024|9|5,000||0||",
                         "|K280|15022024|9|6,000||0||", "|K280|20022024|9|2,000||0||"};
-    Linhas esperado = de9;
-    esperado.insert(esperado.end(), de9.begin(), de9.end());
-    EXPECT_EQ(k280de9, esperado);
+    EXPECT_EQ(k280de9, de9);
 
     // Per parent: a query per 0150, per 0200 and per K200; in bulk a few.
     EXPECT_GT(porDocumento.execucoes, Participantes + Produtos * 2);
