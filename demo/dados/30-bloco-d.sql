@@ -10,8 +10,9 @@
 --         and its D100 carries the first one (one D100 per document).
 --         The CTRC 18832 (ERP type 12, model 08) taken in on 31 March at
 --         23:10, the last evening of the month. The CTRC 18790, cancelled:
---         situation 02, empty amounts, no D190 although its item row stays;
---         it has no complementary information (empty COD_INF).
+--         situation 02 with its identification only (no participant, dates or
+--         amounts), no D190 although its item row stays; it has no
+--         complementary information either.
 --   D190  one per document: CFOP 1352, CST 000, 12 %; the sums equal the
 --         document's amounts.
 --   D195  the observation 3001 under the D100 of the CT-e.

@@ -106,19 +106,17 @@ TEST(BlocoD, D100LineByPeriodAndSituation) {
          ini + "06" + doc + Chave + datas + "0,00|0,00|1|0,00|0,00|0,00|0,00|7||3550308|4106902|"},
         {Data(2024, 3, 1), sdRegimeEspecNEsp, true,
          ini + "08" + doc + Chave + datas + "0,00|0,00|1|0,00|0,00|0,00|0,00|7||3550308|4106902|"},
-        // a void document leaves its zero amounts empty and keeps the others
-        {Data(2024, 3, 1), sdCancelado, true,
-         ini + "02" + doc + Chave + datas + "||1|||||7||3550308|4106902|"},
+        // A void document keeps only its identification (and its key, but
+        // for a disabled number): no participant, dates, CT-e type, freight,
+        // information or municipalities; zero amounts empty, others kept.
+        {Data(2024, 3, 1), sdCancelado, true, "|D100|0|1||57|02" + doc + Chave + std::string(16, '|')},
         {Data(2024, 3, 1), sdCancelado, false,
-         ini + "02" + doc + Chave + datas + "1250,50||1|1250,50|1250,50|150,06||7||3550308|4106902|"},
-        {Data(2024, 3, 1), sdCanceladoExtemp, true,
-         ini + "03" + doc + Chave + datas + "||1|||||7||3550308|4106902|"},
-        {Data(2017, 12, 1), sdDoctoDenegado, true, ini + "04" + doc + Chave + datas + "||1|||||7||"},
-        // a disabled number has no access key
-        {Data(2024, 3, 1), sdDoctoNumInutilizada, true,
-         ini + "05" + doc + datas + "||1|||||7||3550308|4106902|"},
+         "|D100|0|1||57|02" + doc + Chave + "|||||1250,50|||1250,50|1250,50|150,06||||||"},
+        {Data(2024, 3, 1), sdCanceladoExtemp, true, "|D100|0|1||57|03" + doc + Chave + std::string(16, '|')},
+        {Data(2017, 12, 1), sdDoctoDenegado, true, "|D100|0|1||57|04" + doc + Chave + std::string(14, '|')},
+        {Data(2024, 3, 1), sdDoctoNumInutilizada, true, "|D100|0|1||57|05" + doc + std::string(16, '|')},
         {Data(2024, 3, 1), sdDoctoNumInutilizada, false,
-         ini + "05" + doc + datas + "1250,50||1|1250,50|1250,50|150,06||7||3550308|4106902|"},
+         "|D100|0|1||57|05" + doc + "|||||1250,50|||1250,50|1250,50|150,06||||||"},
     };
     for (const Caso& c : casos) {
         BlocoDIsolado b(c.inicio);
@@ -236,7 +234,7 @@ TEST(BlocoD, D100ChildrenFollowTheirDocumentInLayoutOrder) {
         "|D195|OBS1|Frete de retorno|",
         "|D197|SP10090001|Crédito presumido||1250,50|12,00|150,06|0,00|",
         "|D195|OBS2||",
-        "|D100|0|1|F1|57|02|1||4321|" + Chave + "|04032024|05032024|0||||1|||||7||3550308|4106902|",
+        "|D100|0|1||57|02|1||4321|" + Chave + std::string(16, '|'),
         "|D990|8|",
     };
     EXPECT_EQ(linhas, esperado);
@@ -266,8 +264,10 @@ TEST(BlocoD, D500LineVoidEmptyAndZeroEmptyAmounts) {
         {sdRegular, true, "0", "0", ini + "00" + doc + "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|3||||6|"},
         {sdExtempRegular, true, "0", "0",
          ini + "01" + doc + "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|3||||6|"},
-        {sdCancelado, true, "0", "0", ini + "02" + doc + "||||||||3||||6|"},
-        {sdCanceladoExtemp, false, "0", "0", ini + "03" + doc + "99,90||99,90||||99,90|24,98|3||||6|"},
+        // a void bill keeps only its identification and date of issue
+        {sdCancelado, true, "0", "0", "|D500|0|1||22|02|U||88|10032024" + std::string(15, '|')},
+        {sdCanceladoExtemp, false, "1.65", "7.6",
+         "|D500|0|1||22|03|U||88|10032024||99,90||99,90||||99,90|24,98||||||"},
     };
     for (const Caso& c : casos) {
         BlocoDIsolado b;
@@ -505,7 +505,7 @@ TEST(BlocoD, WholeBlockThroughTheDocument) {
         "|D190|000|1353|12,00|625,25|625,25|75,03|0,00||",
         "|D190|000|2353|12,00|625,25|625,25|75,03|0,00||",
         "|D195|OBS1|Prestação de retorno|",
-        "|D100|0|1|F1|57|02|1||4321|" + Chave + "|04032024|05032024|0||||1|||||7||3550308|4106902|",
+        "|D100|0|1||57|02|1||4321|" + Chave + std::string(16, '|'),
         "|D500|0|1|T9|22|00|U||88|10032024|11032024|99,90|0,00|99,90|0,00|0,00|0,00|99,90|24,98|3||||6|",
         "|D590|000|1303|25,00|99,90|99,90|24,98|0,00|0,00|0,00||",
         "|D990|9|",

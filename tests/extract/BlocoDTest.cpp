@@ -327,13 +327,14 @@ TEST_F(ExtracaoBlocoD, CancelledDocumentsHaveNoChildren) {
         Observacao(codigo + 800, codigo, 2);
     }
     Sql("UPDATE nota SET status = 'C', total = 0, totalservico = 0, basecalculoicms = 0, valoricms = 0");
-    EXPECT_EQ(BlocoD(Gera(Marco(2024))),
-              (std::vector<std::string>{
-                  "|D001|0|",
-                  "|D100|0|1|5|57|02|1||100|" + Chave + "|10032024|10032024|0||||0|||||7||||",
-                  "|D500|0|1|5|22|02|1||101|10032024|10032024|||||||||7||||6|",
-                  "|D990|4|",
-              }));
+    EXPECT_EQ(BlocoD(Gera(Marco(2024))), (std::vector<std::string>{
+                                             "|D001|0|",
+                                             // Only their identification (and the CT-e's key, the
+                                             // bill's date of issue): every other field empty.
+                                             "|D100|0|1||57|02|1||100|" + Chave + std::string(16, '|'),
+                                             "|D500|0|1||22|02|1||101|10032024" + std::string(15, '|'),
+                                             "|D990|4|",
+                                         }));
 }
 
 TEST_F(ExtracaoBlocoD, ItemsGroupedBySituationCfopAndRate) {

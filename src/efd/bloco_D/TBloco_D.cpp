@@ -263,17 +263,22 @@ std::vector<TContagemRegistro> TBloco_D::RegistrosEscritos() const {
 void TBloco_D::WriteRegistroD100() {
     const bool comMunicipios = DT_INI >= InicioMunicipiosD100;
     for (const TRegistroD100& r : m_D001->RegistroD100) {
+        // A void document (02, 03, 04, 05) carries only REG, IND_OPER,
+        // IND_EMIT, COD_MOD, COD_SIT, SER, SUB, NUM_DOC and CHV_CTE (none for
+        // a disabled number); every other field is empty.
         const bool anulado = Anulado(r.COD_SIT);
+        const auto SeValido = [this, anulado](std::string campo) { return anulado ? LFill("") : campo; };
         std::string linha =
-            LFill("D100") + LFill(Ordinal(r.IND_OPER)) + LFill(Ordinal(r.IND_EMIT)) + LFill(r.COD_PART) +
-            LFill(r.COD_MOD) + CodSit(r.COD_SIT) + LFill(r.SER) + LFill(r.SUB) + LFill(r.NUM_DOC) +
-            // a disabled number ("05") has no access key
-            LFill(r.COD_SIT == sdDoctoNumInutilizada ? std::string_view() : r.CHV_CTE) + LFill(r.DT_DOC) +
-            LFill(r.DT_A_P) + LFill(r.TP_CT_e) + LFill(r.CHV_CTE_REF) + ValorAnulavel(r.VL_DOC, anulado) +
-            ValorAnulavel(r.VL_DESC, anulado) + IndFrt(r.IND_FRT) + ValorAnulavel(r.VL_SERV, anulado) +
-            ValorAnulavel(r.VL_BC_ICMS, anulado) + ValorAnulavel(r.VL_ICMS, anulado) +
-            ValorAnulavel(r.VL_NT, anulado) + LFill(r.COD_INF) + LFill(r.COD_CTA);
-        if (comMunicipios) linha += LFill(r.COD_MUN_ORIG) + LFill(r.COD_MUN_DEST);
+            LFill("D100") + LFill(Ordinal(r.IND_OPER)) + LFill(Ordinal(r.IND_EMIT)) +
+            SeValido(LFill(r.COD_PART)) + LFill(r.COD_MOD) + CodSit(r.COD_SIT) + LFill(r.SER) + LFill(r.SUB) +
+            LFill(r.NUM_DOC) + LFill(r.COD_SIT == sdDoctoNumInutilizada ? std::string_view() : r.CHV_CTE) +
+            SeValido(LFill(r.DT_DOC)) + SeValido(LFill(r.DT_A_P)) + SeValido(LFill(r.TP_CT_e)) +
+            SeValido(LFill(r.CHV_CTE_REF)) + ValorAnulavel(r.VL_DOC, anulado) +
+            ValorAnulavel(r.VL_DESC, anulado) + SeValido(IndFrt(r.IND_FRT)) +
+            ValorAnulavel(r.VL_SERV, anulado) + ValorAnulavel(r.VL_BC_ICMS, anulado) +
+            ValorAnulavel(r.VL_ICMS, anulado) + ValorAnulavel(r.VL_NT, anulado) + SeValido(LFill(r.COD_INF)) +
+            SeValido(LFill(r.COD_CTA));
+        if (comMunicipios) linha += SeValido(LFill(r.COD_MUN_ORIG)) + SeValido(LFill(r.COD_MUN_DEST));
         AddLinha(linha);
 
         WriteRegistroD101(r);
@@ -530,17 +535,21 @@ void TBloco_D::WriteRegistroD420(const TRegistroD400& d400) {
 
 void TBloco_D::WriteRegistroD500() {
     for (const TRegistroD500& r : m_D001->RegistroD500) {
+        // A void bill carries only REG, IND_OPER, IND_EMIT, COD_MOD, COD_SIT,
+        // SER, NUM_DOC and DT_DOC; every other field is empty.
         const bool anulado = Anulado(r.COD_SIT);
-        AddLinha(LFill("D500") + LFill(Ordinal(r.IND_OPER)) + LFill(Ordinal(r.IND_EMIT)) + LFill(r.COD_PART) +
-                 LFill(r.COD_MOD) + CodSit(r.COD_SIT) + LFill(r.SER) + LFill(r.SUB) + LFill(r.NUM_DOC) +
-                 LFill(r.DT_DOC) + LFill(r.DT_A_P) + ValorAnulavel(r.VL_DOC, anulado) +
-                 ValorAnulavel(r.VL_DESC, anulado) + ValorAnulavel(r.VL_SERV, anulado) +
-                 ValorAnulavel(r.VL_SERV_NT, anulado) + ValorAnulavel(r.VL_TERC, anulado) +
-                 ValorAnulavel(r.VL_DA, anulado) + ValorAnulavel(r.VL_BC_ICMS, anulado) +
-                 ValorAnulavel(r.VL_ICMS, anulado) + LFill(r.COD_INF) + ValorOuVazio(r.VL_PIS) +
-                 ValorOuVazio(r.VL_COFINS) + LFill(r.COD_CTA) +
+        const auto SeValido = [this, anulado](std::string campo) { return anulado ? LFill("") : campo; };
+        AddLinha(LFill("D500") + LFill(Ordinal(r.IND_OPER)) + LFill(Ordinal(r.IND_EMIT)) +
+                 SeValido(LFill(r.COD_PART)) + LFill(r.COD_MOD) + CodSit(r.COD_SIT) + LFill(r.SER) +
+                 SeValido(LFill(r.SUB)) + LFill(r.NUM_DOC) + LFill(r.DT_DOC) + SeValido(LFill(r.DT_A_P)) +
+                 ValorAnulavel(r.VL_DOC, anulado) + ValorAnulavel(r.VL_DESC, anulado) +
+                 ValorAnulavel(r.VL_SERV, anulado) + ValorAnulavel(r.VL_SERV_NT, anulado) +
+                 ValorAnulavel(r.VL_TERC, anulado) + ValorAnulavel(r.VL_DA, anulado) +
+                 ValorAnulavel(r.VL_BC_ICMS, anulado) + ValorAnulavel(r.VL_ICMS, anulado) +
+                 SeValido(LFill(r.COD_INF)) + SeValido(ValorOuVazio(r.VL_PIS)) +
+                 SeValido(ValorOuVazio(r.VL_COFINS)) + SeValido(LFill(r.COD_CTA)) +
                  // 1 to 6; no subscriber class leaves the field empty
-                 (r.TP_ASSINANTE == assNenhum ? LFill("") : LFill(Ordinal(r.TP_ASSINANTE))));
+                 SeValido(r.TP_ASSINANTE == assNenhum ? LFill("") : LFill(Ordinal(r.TP_ASSINANTE))));
         WriteRegistroD510(r);
         WriteRegistroD530(r);
         WriteRegistroD590(r);
