@@ -322,20 +322,21 @@ FROM exerciciofiscal e WHERE e.ano = @pano AND e.mes = @pmes AND e.empresa = @pe
 -- E111: the company's state.
 SELECT 'E111' AS reg, c.uf AS uf FROM empresa p JOIN cidade c ON c.codigo = p.cidade WHERE p.codigo = @pempresa;
 
--- E112: processes of the month's notes (no company filter). The run reads
+-- E112: processes of the company's notes of the month. The run reads
 -- them once per E111; read once here.
 SELECT 'E112' AS reg, r.numero AS num_da, r.numero_processo AS num_proc, r.indicador AS ind_proc,
   r.resumo_processo AS proc, r.descricao_processo AS txt_compl
 FROM nota n JOIN processo_ref_nota r ON r.nota = n.codigo
-WHERE n.datasaidaentrada BETWEEN @pdt_ini AND @pdt_fim and n.nfe_protocolo <> "CONTINGENCIA";
+WHERE n.datasaidaentrada BETWEEN @pdt_ini AND @pdt_fim and n.nfe_protocolo <> "CONTINGENCIA" AND n.empresa = @pempresa;
 
--- E113: every item of the month's notes (no company filter). The run reads
+-- E113: every item of the company's notes of the month. The run reads
 -- them once per E111; read once here.
 SELECT 'E113' AS reg, n.cliente AS cod_part, n.tipo AS cod_mod, n.serie AS ser, n.subserie AS sub,
   COALESCE(n.numero, n.nota) AS num_doc, n.chave_nfe AS chv_nfe, n.dataemissao AS dt_doc, i.produto AS cod_item,
   i.valoricms AS vl_aj_item
 FROM nota n JOIN items_nota i ON i.cod_nota = n.codigo
-WHERE n.datasaidaentrada BETWEEN @pdt_ini AND @pdt_fim and n.nfe_protocolo <> "CONTINGENCIA";
+WHERE n.datasaidaentrada BETWEEN @pdt_ini AND @pdt_fim and n.nfe_protocolo <> "CONTINGENCIA"
+  AND n.empresa = @pempresa;
 
 -- E510: IPI per CFOP and situation.
 SELECT 'E501' AS reg, z.cod AS cfop, s.cod AS cst_ipi, SUM(i.valorcontabil) AS vl_cont_ipi,

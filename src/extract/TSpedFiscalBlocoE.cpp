@@ -201,16 +201,17 @@ bool TSpedFiscalBlocoE::GerarRegistroE111(std::string_view campo, const efd::Moe
 }
 
 bool TSpedFiscalBlocoE::GerarRegistroE112() {
-    // The ERP's process references are read for every note of the period,
-    // whatever company issued it.
+    // The ERP's process references of the company's notes of the period.
     db::Consulta q(
         *m_contexto.ConexaoGeracao,
         "SELECT 'E112' AS reg, r.numero AS num_da, r.numero_processo AS num_proc, r.indicador AS "
         "ind_proc, "
         "r.resumo_processo AS proc, r.descricao_processo AS txt_compl "
         "FROM nota n JOIN processo_ref_nota r ON r.nota = n.codigo "
-        "WHERE n.datasaidaentrada BETWEEN :pdt_ini AND :pdt_fim and n.nfe_protocolo <> \"CONTINGENCIA\"",
+        "WHERE n.datasaidaentrada BETWEEN :pdt_ini AND :pdt_fim and n.nfe_protocolo <> \"CONTINGENCIA\" "
+        "AND n.empresa = :pempresa",
         db::SemCursor);
+    q.paramInteiro("pempresa", m_contexto.CodEmpresa);
     q.paramData("pdt_ini", m_contexto.SpedFiscalGeracao->DT_INI());
     q.paramDataFimDoDia("pdt_fim", m_contexto.SpedFiscalGeracao->DT_FIN());
     q.abre();
@@ -237,7 +238,7 @@ bool TSpedFiscalBlocoE::GerarRegistroE112() {
 }
 
 bool TSpedFiscalBlocoE::GerarRegistroE113() {
-    // Every item of every note of the period, whatever company issued it.
+    // Every item of every note of the company in the period.
     // The document number is the transport and communication documents'
     // numero; invoices keep theirs in nota and leave numero empty.
     db::Consulta q(
@@ -248,8 +249,10 @@ bool TSpedFiscalBlocoE::GerarRegistroE113() {
         "i.produto AS cod_item, "
         "i.valoricms AS vl_aj_item "
         "FROM nota n JOIN items_nota i ON i.cod_nota = n.codigo "
-        "WHERE n.datasaidaentrada BETWEEN :pdt_ini AND :pdt_fim and n.nfe_protocolo <> \"CONTINGENCIA\"",
+        "WHERE n.datasaidaentrada BETWEEN :pdt_ini AND :pdt_fim and n.nfe_protocolo <> \"CONTINGENCIA\" "
+        "AND n.empresa = :pempresa",
         db::SemCursor);
+    q.paramInteiro("pempresa", m_contexto.CodEmpresa);
     q.paramData("pdt_ini", m_contexto.SpedFiscalGeracao->DT_INI());
     q.paramDataFimDoDia("pdt_fim", m_contexto.SpedFiscalGeracao->DT_FIN());
     q.abre();

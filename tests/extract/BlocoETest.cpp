@@ -302,7 +302,8 @@ TEST_F(ExtracaoBlocoE, EmpresaSemCidadeNaoGeraE111) {
     }
 }
 
-TEST_F(ExtracaoBlocoE, NotasDeOutraEmpresaChegamAoE112EE113MasNaoAoE510) {
+// Another company's notes and processes stay out of this company's file.
+TEST_F(ExtracaoBlocoE, NotasDeOutraEmpresaNaoChegamAoE112NemAoE113NemAoE510) {
     ApuracaoComDoisAjustes();
     Sql("UPDATE exerciciofiscal SET totaldeducoes = 0");
     NotaComProcessos();
@@ -320,15 +321,13 @@ TEST_F(ExtracaoBlocoE, NotasDeOutraEmpresaChegamAoE112EE113MasNaoAoE510) {
                   "0,00|0,00|",
                   "|E111|SP009999|Outros débitos para ajuste de apuração ICMS|150,25|",
                   "|E112|DA-77|0012345-67.2024|1|Liminar|Mandado de segurança|",
-                  "|E112||DF-55|0|Sefaz DF|Termo de acordo|",
                   "|E112||PA-2024/9|9|Regime especial||",
                   "|E113|2|55|1||1234|30032024|1|180,00|" + ChaveNota100 + "|",
                   "|E113|2|55|1||1234|30032024|3|0,00|" + ChaveNota100 + "|",
-                  "|E113|7|01|2|1|55|10032024|4|36,00||",
                   "|E500|0|01032024|31032024|",
                   "|E510|5101|50|1000,00|1000,00|100,00|",
                   "|E520|40,00|360,50|120,00|0,00|0,00|0,00|280,50|",
-                  "|E990|14|",
+                  "|E990|12|",
               }));
 }
 
@@ -422,7 +421,7 @@ TEST_F(ExtracaoBlocoE, E510PorCfopESituacaoDoIpi) {
 TEST_F(ExtracaoBlocoE, ParticipantesEItensDoE113VaoParaAsListasDoBloco0) {
     ApuracaoComDoisAjustes();
     NotaComProcessos();
-    Sql(InsereNota + "(200, 2, 2, 'N', 1, 'p', 7, '1', '', 5, 5, NULL, '2024-03-10', '2024-03-10'),"
+    Sql(InsereNota + "(200, 1, 2, 'N', 1, 'p', 7, '1', '', 5, 5, NULL, '2024-03-10', '2024-03-10'),"
                      "(201, 1, 2, 'N', 1, 'p', NULL, '1', '', 6, 6, NULL, '2024-03-10', '2024-03-10')");
     Sql(InsereItem + "(2000, 200, 4, 1, 0, 1, 0, 0, 0), (2010, 201, 1, 1, 0, 1, 0, 0, 0)");
 
