@@ -78,6 +78,20 @@ private:
     void GerarRegistroC190(TConsultasC100& consultas, std::int64_t nota);
     void GerarRegistroC195(TConsultasC100& consultas, std::int64_t nota);
 
+    // Bulk reading (TModoExtracao::EmLote): the invoices are read first, then
+    // each child step once for the period, its rows put under their invoice
+    // (TNotasC100: those that take children, by key); the code lists are
+    // filled afterwards in the order the reading per invoice fills them.
+    struct TNotasC100;
+    db::Consulta ConsultaDoPeriodo(std::string_view sql);
+    void GerarRegistroC110EmLote(const TNotasC100& notas);
+    void GerarRegistroC140EmLote(const TNotasC100& notas);
+    void GerarRegistroC160EmLote(const TNotasC100& notas);
+    void GerarRegistroC170EmLote(const TNotasC100& notas);
+    void GerarRegistroC190EmLote(const TNotasC100& notas);
+    void GerarRegistroC195EmLote(const TNotasC100& notas);
+    void AdicionaCodigosC100(int primeira);
+
     // The consumer-note summary of one day and series: its cancelled notes
     // and its analytic totals, each with its items.
     struct TConsultasC300;
