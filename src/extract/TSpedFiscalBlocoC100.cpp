@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -173,20 +174,19 @@ constexpr std::string_view SqlC170EmLote =
     "AND n.tipoenvio <> 3 and n.nfe_protocolo <> \"CONTINGENCIA\" AND (n.proprioterceiro <> 0 OR n.tipo = "
     "3) ORDER BY n.codigo, i.data, i.item, i.codigo";
 
-// The groups spelled as the query per invoice groups them (its aliases name
-// these columns; nota has a column cfop of its own, which an alias in GROUP BY
-// would name here).
+// The items behind the analytic totals, one row each, an invoice's rows
+// together; the client sums them by ICMS situation, CFOP and rate (the
+// server's GROUP BY of a month's items spills to disk and takes three times
+// as long as reading them).
 constexpr std::string_view SqlC190EmLote =
     "SELECT 'C190' AS reg, i.cod_nota AS nota, s1.cod AS cst_icms, n.cod AS cfop, i.icms AS aliq_icms, "
-    "SUM(COALESCE(i.valorcontabil, i.total)) AS vl_opr, SUM(case when :perfil = \"C\" then 0 else "
-    "i.baseicms end) AS vl_bc_icms, SUM(case when :perfil = \"C\" then 0 else i.valoricms end) AS "
-    "vl_icms, SUM(i.baseicmsst) AS vl_bc_icms_st, SUM(i.valoricmsst) AS vl_icms_st, SUM(i.reducao) AS "
-    "vl_red_bc, SUM(i.valoripi) AS vl_ipi, NULL AS cod_obs FROM nota nt JOIN items_nota i ON i.cod_nota "
-    "= nt.codigo LEFT JOIN natureza n ON n.codigo = i.natureza LEFT JOIN situacaotributaria s1 ON "
-    "s1.indice = i.situa_tribut AND s1.tipo = 'ICMS' WHERE nt.dataemissao BETWEEN :pdt_ini AND :pdt_fim "
-    "AND nt.empresa = :pempresa AND nt.tipo IN (2,3,4) AND nt.tipoenvio <> 3 and nt.nfe_protocolo <> "
-    "\"CONTINGENCIA\" GROUP BY i.cod_nota, s1.cod, n.cod, i.icms ORDER BY i.cod_nota, s1.cod, n.cod, "
-    "i.icms";
+    "COALESCE(i.valorcontabil, i.total) AS vl_opr, i.baseicms AS vl_bc_icms, i.valoricms AS vl_icms, "
+    "i.baseicmsst AS vl_bc_icms_st, i.valoricmsst AS vl_icms_st, i.reducao AS vl_red_bc, i.valoripi AS "
+    "vl_ipi, NULL AS cod_obs FROM nota nt JOIN items_nota i ON i.cod_nota = nt.codigo LEFT JOIN natureza n "
+    "ON n.codigo = "
+    "i.natureza LEFT JOIN situacaotributaria s1 ON s1.indice = i.situa_tribut AND s1.tipo = 'ICMS' WHERE "
+    "nt.dataemissao BETWEEN :pdt_ini AND :pdt_fim AND nt.empresa = :pempresa AND nt.tipo IN (2,3,4) AND "
+    "nt.tipoenvio <> 3 and nt.nfe_protocolo <> \"CONTINGENCIA\" ORDER BY i.cod_nota";
 
 constexpr std::string_view SqlC195EmLote =
     "SELECT 'C195' AS reg, n.nota, n.codigo AS cod_obs, n.observacao AS txt_compl FROM nota nt JOIN "
@@ -401,6 +401,38 @@ void PreencheC190(efd::TRegistroC190& r, const db::Consulta& q, const TColunasC1
 std::string ObservacaoC195(const db::Consulta& q, const TColunasC195& c) {
     return geracao::Apara(q.texto(c.observacao));
 }
+
+// True when the code is made of digits only (or empty). Such codes group and
+// sort the same by their bytes as by the server's collation, which compares
+// without regard to case and to trailing blanks.
+bool SoDigitos(std::string_view codigo) {
+    return std::all_of(codigo.begin(), codigo.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// An analytic total summed on this side from its items' rows: its key
+// (NULL first, as the server orders its groups) and its amounts. An item
+// whose amount is NULL adds nothing, as in SUM.
+struct TTotalC190 {
+    std::optional<std::string> cst;
+    std::optional<std::string> cfop;
+    std::optional<efd::Moeda> aliq;
+    efd::Moeda vlOpr, vlBcIcms, vlIcms, vlBcIcmsSt, vlIcmsSt, vlRedBc, vlIpi;
+
+    auto chave() const { return std::tie(cst, cfop, aliq); }
+
+    void Preenche(efd::TRegistroC190& r) const {
+        r.CST_ICMS = cst.value_or("");
+        r.CFOP = cfop.value_or("");
+        r.ALIQ_ICMS = aliq.value_or(efd::Moeda());
+        r.VL_OPR = vlOpr;
+        r.VL_BC_ICMS = vlBcIcms;
+        r.VL_ICMS = vlIcms;
+        r.VL_BC_ICMS_ST = vlBcIcmsSt;
+        r.VL_ICMS_ST = vlIcmsSt;
+        r.VL_RED_BC = vlRedBc;
+        r.VL_IPI = vlIpi;
+    }
+};
 
 // An invoice that takes child registers, for the bulk reading: its register
 // and which of the steps that depend on the invoice it takes.
@@ -842,16 +874,75 @@ void TSpedFiscalBlocoC::GerarRegistroC170EmLote(const TNotasC100& notas) {
 }
 
 void TSpedFiscalBlocoC::GerarRegistroC190EmLote(const TNotasC100& notas) {
-    db::Consulta q = ConsultaDoPeriodo(SqlC190EmLote);
-    q.paramTexto("perfil", geracao::PerfilToStr(m_contexto.PerfilGeracao));
-    q.abre();
-    const db::Coluna cNota = q.coluna("nota");
-    const TColunasC190 c(q);
-    while (q.proximo()) {
-        const TNotaComFilhos* n = notas.procura(q.inteiro(cNota));
-        if (!n) continue;
-        PreencheC190(n->registro->RegistroC190.New(), q, c);
-        ProcessaMensagens();
+    const bool perfilC = m_contexto.PerfilGeracao == efd::pfPerfilC;
+    // The invoices whose totals the server has to group (see SoDigitos).
+    std::vector<std::int64_t> peloServidor;
+    {
+        db::Consulta q = ConsultaDoPeriodo(SqlC190EmLote);
+        q.abre();
+        const db::Coluna cNota = q.coluna("nota");
+        const TColunasC190 c(q);
+        const TNotaComFilhos* nota = nullptr;
+        std::int64_t codigo = 0;
+        bool primeira = true, doServidor = false;
+        std::vector<TTotalC190> totais;
+        const auto fecha = [&] {
+            if (nota && doServidor) peloServidor.push_back(nota->nota);
+            if (nota && !doServidor) {
+                std::sort(totais.begin(), totais.end(),
+                          [](const TTotalC190& a, const TTotalC190& b) { return a.chave() < b.chave(); });
+                for (const TTotalC190& t : totais) {
+                    t.Preenche(nota->registro->RegistroC190.New());
+                    ProcessaMensagens();
+                }
+            }
+            totais.clear();
+            doServidor = false;
+        };
+        while (q.proximo()) {
+            const std::int64_t n = q.inteiro(cNota);
+            if (primeira || n != codigo) {
+                fecha();
+                nota = notas.procura(n);
+                codigo = n;
+                primeira = false;
+            }
+            if (!nota || doServidor) continue;
+            TTotalC190 item;
+            if (!q.nulo(c.cstIcms)) item.cst = q.texto(c.cstIcms);
+            if (!q.nulo(c.cfop)) item.cfop = q.texto(c.cfop);
+            if (!q.nulo(c.aliqIcms)) item.aliq = q.moeda(c.aliqIcms);
+            if ((item.cst && !SoDigitos(*item.cst)) || (item.cfop && !SoDigitos(*item.cfop))) {
+                doServidor = true;
+                continue;
+            }
+            auto it = std::find_if(totais.begin(), totais.end(),
+                                   [&](const TTotalC190& t) { return t.chave() == item.chave(); });
+            if (it == totais.end()) it = totais.insert(totais.end(), std::move(item));
+            it->vlOpr += q.moeda(c.vlOpr);
+            // Under profile C the totals carry no ICMS base and no ICMS.
+            if (!perfilC) {
+                it->vlBcIcms += q.moeda(c.vlBcIcms);
+                it->vlIcms += q.moeda(c.vlIcms);
+            }
+            it->vlBcIcmsSt += q.moeda(c.vlBcIcmsSt);
+            it->vlIcmsSt += q.moeda(c.vlIcmsSt);
+            it->vlRedBc += q.moeda(c.vlRedBc);
+            it->vlIpi += q.moeda(c.vlIpi);
+        }
+        fecha();
+    }
+    if (peloServidor.empty()) return;
+    TConsultaFilha<TColunasC190> c190(*m_contexto.ConexaoGeracao, SqlC190);
+    c190.q.paramTexto("perfil", geracao::PerfilToStr(m_contexto.PerfilGeracao));
+    for (const std::int64_t n : peloServidor) {
+        efd::TRegistroC100& c100 = *notas.procura(n)->registro;
+        c190.q.paramInteiro("pnota", n);
+        const TColunasC190& c = c190.abre();
+        while (c190.q.proximo()) {
+            PreencheC190(c100.RegistroC190.New(), c190.q, c);
+            ProcessaMensagens();
+        }
     }
 }
 

@@ -288,6 +288,29 @@ protected:
         Nota(9003, {{"nfe_protocolo", "'CONTINGENCIA'"}, {"proprioterceiro", "1"}});
         for (int n : {9001, 9002, 9003})
             Filhos(n, 1);
+
+        // Analytic totals (own NF-e k = 0): a second nature with the same
+        // CFOP joins its group; no CFOP, no rate and rate 0 are groups of
+        // their own; the accounting value stands for the total when there is
+        // one.
+        const int n0 = Codigo(0);
+        Sql("INSERT INTO natureza (codigo, cod) VALUES (11, '5101')");
+        Item(n0 * 10 + 4, n0,
+             {{"natureza", "11"},
+              {"total", "500"},
+              {"valorcontabil", "520"},
+              {"baseicms", "500"},
+              {"valoricms", "90"}});
+        Item(n0 * 10 + 5, n0,
+             {{"natureza", "NULL"}, {"total", "100"}, {"baseicms", "100"}, {"valoricms", "18"}});
+        Item(n0 * 10 + 6, n0, {{"icms", "NULL"}, {"total", "10"}, {"baseicms", "0"}, {"valoricms", "0"}});
+        Item(n0 * 10 + 7, n0, {{"icms", "0"}, {"total", "20"}, {"baseicms", "0"}, {"valoricms", "NULL"}});
+        // ICMS situations whose codes differ in case only are one group for
+        // the server (k = 8).
+        Sql("INSERT INTO situacaotributaria (tipo, indice, cod) VALUES ('ICMS', 7, '0a'), ('ICMS', 8, '0A')");
+        const int n8 = Codigo(8);
+        Item(n8 * 10 + 4, n8, {{"situa_tribut", "7"}, {"total", "30"}});
+        Item(n8 * 10 + 5, n8, {{"situa_tribut", "8"}, {"total", "40"}});
     }
 
     // Every child kind: two pieces of the same information (their processes
@@ -395,6 +418,28 @@ TEST_F(ModoExtracaoBlocoC, OsDoisModosGravamOMesmoArquivo) {
         const Linhas propria = Grupo(linhas, "|C100|1|0|2|55|00|1|" + std::to_string(Codigo(0)) + "|");
         EXPECT_TRUE(DoRegistro(propria, "C170").empty());
         EXPECT_FALSE(DoRegistro(propria, "C190").empty());
+        // Totals by ICMS situation, CFOP and rate, NULL first.
+        const std::string bc = perfil == 0 ? "2500,00|450,00" : "0,00|0,00";
+        EXPECT_EQ(
+            DoRegistro(propria, "C190"),
+            (Linhas{"|C190|000|0000|18,00|100,00|" + std::string(perfil == 0 ? "100,00|18,00" : "0,00|0,00") +
+                        "|0,00|0,00|0,00|0,00||",
+                    "|C190|000|5101|0,00|10,00|0,00|0,00|0,00|0,00|0,00|0,00||",
+                    "|C190|000|5101|0,00|20,00|0,00|0,00|0,00|0,00|0,00|0,00||",
+                    "|C190|000|5101|18,00|2520,00|" + bc + "|0,00|0,00|0,00|0,00||",
+                    "|C190|060|5405|18,00|1000,00|" +
+                        std::string(perfil == 0 ? "1000,00|180,00" : "0,00|0,00") +
+                        "|0,00|0,00|0,00|0,00||"}));
+        int grupo0A = 0;
+        for (const auto& l :
+             DoRegistro(Grupo(linhas, "|C100|1|0|2|55|00|1|" + std::to_string(Codigo(8)) + "|"), "C190"))
+            if (l.rfind("|C190|00a|", 0) == 0 || l.rfind("|C190|00A|", 0) == 0) {
+                ++grupo0A;
+                EXPECT_EQ(l.substr(l.find("|18,00|")),
+                          "|18,00|70,00|" + std::string(perfil == 0 ? "2000,00|360,00" : "0,00|0,00") +
+                              "|0,00|0,00|0,00|0,00||");
+            }
+        EXPECT_EQ(grupo0A, 1);
         // Cancelled (k = 4): no children.
         EXPECT_TRUE(Grupo(linhas, "|C100|1|0||55|02|1|" + std::to_string(Codigo(4)) + "|").empty());
         // Model 01 of a supplier (k = 6): no transport.
