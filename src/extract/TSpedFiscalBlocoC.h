@@ -116,6 +116,9 @@ private:
                            std::int64_t situacao);
     void GerarRegistroC460(TConsultasC400& consultas, std::int64_t ecf, const efd::Data& dia);
     void GerarRegistroC470(TConsultasC400& consultas, std::int64_t pedido);
+    // Bulk: the items of the tickets kept by GerarRegistroC460, read once;
+    // then the codes of the printers' items from the C400 `primeiro` on.
+    void GerarRegistroC470EmLote(TConsultasC400& consultas, int primeiro);
     void GerarRegistroC490(TConsultasC400& consultas, std::int64_t ecf, const efd::Data& dia);
 
     // The analytic totals of one utility bill.

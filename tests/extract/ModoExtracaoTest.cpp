@@ -123,7 +123,7 @@ TEST_F(ModoExtracaoDemo, OsDoisModosGravamOMesmoArquivo) {
     const Linhas linhas = LinhasDe(emLote.bytes);
     EXPECT_FALSE(DoRegistro(linhas, "0175").empty());
     EXPECT_FALSE(DoRegistro(linhas, "K280").empty());
-    for (const char* reg : {"C110", "C111", "C112", "C140", "C141", "C160", "C170", "C190", "C195"})
+    for (const char* reg : {"C110", "C111", "C112", "C140", "C141", "C160", "C170", "C190", "C195", "C470"})
         EXPECT_FALSE(DoRegistro(linhas, reg).empty()) << reg;
     EXPECT_LT(emLote.execucoes, porDocumento.execucoes);
 }
@@ -311,6 +311,53 @@ protected:
         const int n8 = Codigo(8);
         Item(n8 * 10 + 4, n8, {{"situa_tribut", "7"}, {"total", "30"}});
         Item(n8 * 10 + 5, n8, {{"situa_tribut", "8"}, {"total", "40"}});
+
+        Impressoras();
+    }
+
+    // Printers 1 and 2 of company 1 and 3 of company 2. Printer 1 has
+    // reductions on days 1 to 10, none with sales on day 5 and two on day 3;
+    // printer 2 on days 2, 4 and 6. Tickets whose keys run against their
+    // days, every seventh cancelled, each with three items recorded as
+    // products 6, 1 and 4.
+    static constexpr int Cupons = 60;
+    static int DiaDoCupom(int t) { return 1 + t % 10; }
+    static int ImpressoraDoCupom(int t) { return 1 + t % 2; }
+    void Impressoras() {
+        Sql("INSERT INTO ecf (codigo, empresa, tipo, serie, numerocaixa) VALUES (1, 1, 0, 'S1', 1), "
+            "(2, 1, 1, 'S2', 2), (3, 2, 2, 'S3', 1)");
+        std::string reducoes, cupons, itens;
+        auto junta = [](std::string& lista, const std::string& linha) {
+            lista += (lista.empty() ? "" : ", ") + linha;
+        };
+        auto data = [](int dia) {
+            return std::string("'2024-03-") + (dia < 10 ? "0" : "") + std::to_string(dia) + "'";
+        };
+        for (int dia = 1; dia <= 10; ++dia)
+            junta(reducoes, "(1, " + data(dia) + ", 1, " + std::to_string(dia) + ", 100, 1000, " +
+                                (dia == 5 ? "0" : "100") + ")");
+        junta(reducoes, "(1, " + data(3) + ", 1, 99, 100, 1000, 50)");
+        for (int dia : {2, 4, 6})
+            junta(reducoes, "(2, " + data(dia) + ", 1, " + std::to_string(dia) + ", 100, 1000, 100)");
+        junta(reducoes, "(3, " + data(1) + ", 1, 1, 100, 1000, 100)");
+        for (int t = 0; t < Cupons; ++t) {
+            const std::string p = std::to_string(900 - t);
+            junta(cupons, "(" + p + ", 1, " + data(DiaDoCupom(t)) + ", " +
+                              std::to_string(ImpressoraDoCupom(t)) + ", 3, " + std::to_string(1000 + t) +
+                              ", '" + (t % 7 == 0 ? "C" : "N") + "', 10)");
+            for (int produto : {6, 1, 4})
+                junta(itens, "(" + p + ", " + std::to_string(produto) + ", 1, 10)");
+        }
+        // Not written: a sale that is no ticket, a ticket of company 2's printer.
+        junta(cupons,
+              "(950, 1, " + data(1) + ", 1, 1, NULL, 'N', 10), (951, 2, " + data(1) + ", 3, 3, 5, 'N', 10)");
+        junta(itens, "(950, 1, 1, 10), (951, 1, 1, 10)");
+        Sql("INSERT INTO ecf_totalizador (ecf, data, reiniciooperacao, contadorreducaoz, contadorfinal, "
+            "grandtotal, "
+            "vendabruta) VALUES " +
+            reducoes);
+        Sql("INSERT INTO pedido (codigo, empresa, data, ecf, nota, numnota, status, soma) VALUES " + cupons);
+        Sql("INSERT INTO items_pedido (pedido, produto, quantidade, total) VALUES " + itens);
     }
 
     // Every child kind: two pieces of the same information (their processes
@@ -377,9 +424,11 @@ TEST_F(ModoExtracaoBlocoC, OsDoisModosGravamOMesmoArquivo) {
         const Geracao emLote = GeraNoModo(conexao, TModoExtracao::EmLote, perfil);
         ASSERT_FALSE(porDocumento.bytes.empty());
         EXPECT_TRUE(porDocumento.bytes == emLote.bytes) << "the files differ";
-        // A query per invoice and per C110 and C140 against one per step.
-        EXPECT_GT(porDocumento.execucoes, Notas * 4);
-        EXPECT_LT(emLote.execucoes, 40);
+        // A query per invoice and per C110 and C140, and per ticket, against
+        // one per step; the printers' steps per reduction day (four each, 14
+        // days) are read per day in both modes.
+        EXPECT_GT(porDocumento.execucoes, Notas * 4 + Cupons / 2);
+        EXPECT_LT(emLote.execucoes, 100);
 
         const Linhas linhas = LinhasDe(emLote.bytes);
         // Six of the eight kinds are written (voided and denied numbers are
@@ -440,6 +489,23 @@ TEST_F(ModoExtracaoBlocoC, OsDoisModosGravamOMesmoArquivo) {
                               "|0,00|0,00|0,00|0,00||");
             }
         EXPECT_EQ(grupo0A, 1);
+        // Ticket items (profile A only): three under each ticket not cancelled
+        // of a day with sales, twice for those of day 3 on printer 1.
+        std::size_t c470 = 0;
+        for (int t = 0; t < Cupons; ++t) {
+            const int dia = DiaDoCupom(t);
+            if (perfil != 0 || t % 7 == 0) continue;
+            if (ImpressoraDoCupom(t) == 1 && dia != 5) c470 += dia == 3 ? 6 : 3;
+            if (ImpressoraDoCupom(t) == 2 && (dia == 2 || dia == 4 || dia == 6)) c470 += 3;
+        }
+        const Linhas itensDeCupom = DoRegistro(linhas, "C470");
+        EXPECT_EQ(itensDeCupom.size(), c470);
+        for (std::size_t i = 0; i + 2 < itensDeCupom.size(); i += 3) {
+            EXPECT_EQ(Campo(itensDeCupom[i], 2), "6");
+            EXPECT_EQ(Campo(itensDeCupom[i + 1], 2), "1");
+            EXPECT_EQ(Campo(itensDeCupom[i + 2], 2), "4");
+        }
+
         // Cancelled (k = 4): no children.
         EXPECT_TRUE(Grupo(linhas, "|C100|1|0||55|02|1|" + std::to_string(Codigo(4)) + "|").empty());
         // Model 01 of a supplier (k = 6): no transport.
