@@ -119,16 +119,16 @@ WHERE n.dataemissao BETWEEN @pdt_ini AND @pdt_fim AND n.empresa = @pempresa AND 
   AND n.tipoenvio <> 3 and n.nfe_protocolo <> "CONTINGENCIA" AND n.status NOT IN ('C','I','D')
   AND (n.proprioterceiro <> 0 OR n.tipo = 3);
 
--- C190: analytic totals of every invoice with children.
-SELECT 'C190' AS reg, i.cod_nota, s1.cod AS cst_icms, z.cod AS cfop, i.icms AS aliq_icms, SUM(COALESCE(i.valorcontabil, i.total)) AS vl_opr,
-  SUM(case when @perfil = "C" then 0 else i.baseicms end) AS vl_bc_icms,
-  SUM(case when @perfil = "C" then 0 else i.valoricms end) AS vl_icms, SUM(i.baseicmsst) AS vl_bc_icms_st,
-  SUM(i.valoricmsst) AS vl_icms_st, SUM(i.reducao) AS vl_red_bc, SUM(i.valoripi) AS vl_ipi, NULL AS cod_obs
+-- C190: the items behind the analytic totals of every invoice with children,
+-- one row each (the extraction sums them by ICMS situation, CFOP and rate on
+-- its side: the server's GROUP BY of a month's items spills to disk).
+SELECT 'C190' AS reg, i.cod_nota, s1.cod AS cst_icms, z.cod AS cfop, i.icms AS aliq_icms,
+  COALESCE(i.valorcontabil, i.total) AS vl_opr, i.baseicms AS vl_bc_icms, i.valoricms AS vl_icms,
+  i.baseicmsst AS vl_bc_icms_st, i.valoricmsst AS vl_icms_st, i.reducao AS vl_red_bc, i.valoripi AS vl_ipi
 FROM nota n JOIN items_nota i ON i.cod_nota = n.codigo LEFT JOIN natureza z ON z.codigo = i.natureza
   LEFT JOIN situacaotributaria s1 ON s1.indice = i.situa_tribut AND s1.tipo = 'ICMS'
 WHERE n.dataemissao BETWEEN @pdt_ini AND @pdt_fim AND n.empresa = @pempresa AND n.tipo IN (2,3,4)
-  AND n.tipoenvio <> 3 and n.nfe_protocolo <> "CONTINGENCIA" AND n.status NOT IN ('C','I','D')
-GROUP BY i.cod_nota, cst_icms, cfop, aliq_icms;
+  AND n.tipoenvio <> 3 and n.nfe_protocolo <> "CONTINGENCIA" AND n.status NOT IN ('C','I','D');
 
 -- C195: observations of the invoices issued by others.
 SELECT 'C195' AS reg, o.nota, o.codigo AS cod_obs, o.observacao AS txt_compl
@@ -188,14 +188,14 @@ FROM ecf e JOIN ecf_totalimpostos t ON t.ecf = e.codigo
 WHERE e.empresa = @pempresa and e.numerocaixa > 0 AND t.data BETWEEN @pdt_ini AND @pdt_fim
 GROUP BY t.ecf, t.data, t.imposto;
 
--- C460: tickets of the month (profile A).
+-- C460: tickets of the month (profile A), those of no registered customer too.
 SELECT 'C460' AS reg, p.codigo, '2D' AS cod_mod, p.status, CASE WHEN (p.status = 'C') THEN 0 ELSE 1 END AS cod_sit,
   p.numnota AS num_doc, CASE WHEN (p.status = 'C') THEN NULL ELSE p.data END AS dt_doc,
   CASE WHEN (p.status = 'C') THEN NULL ELSE p.soma END AS vl_doc,
   CASE WHEN (p.status = 'C') THEN NULL ELSE 0 END AS vl_pis, CASE WHEN (p.status = 'C') THEN NULL ELSE 0 END AS vl_cofins,
   CASE WHEN (p.status = 'C') THEN NULL ELSE COALESCE(c.cpf, c.cnpj) END AS cpf_cnpj,
   CASE WHEN (p.status = 'C') THEN NULL ELSE c.razao END AS nom_adq
-FROM ecf e JOIN pedido p ON p.ecf = e.codigo JOIN cliente c ON c.codigo = p.cliente
+FROM ecf e JOIN pedido p ON p.ecf = e.codigo LEFT JOIN cliente c ON c.codigo = p.cliente
 WHERE e.empresa = @pempresa and e.numerocaixa > 0 AND p.data BETWEEN @pdt_ini AND @pdt_fim AND p.nota = 3
   AND p.numnota IS NOT NULL;
 

@@ -1,44 +1,103 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
-#include <deque>
+#include <iterator>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "efd/Excecoes.h"
-#include <memory>
 
 namespace efd {
 
 // Owning list of registers in insertion order. New() appends a register and
 // returns it; references stay valid while the list grows.
 //
-// The storage is created with the first register: most child lists stay
-// empty (a C170 owns eleven of them), and an empty std::deque already holds
-// a heap block, which a month of a million items would pay a million times.
+// The registers live in blocks of doubling capacity (1, 2, 4, 8, ...) that
+// never move; register i is in block bit_width(i + 1) - 1. A month holds
+// hundreds of thousands of short child lists (the C190 and C141 of each
+// invoice): a list of one or two registers costs one or two small blocks,
+// where a std::deque takes a map and a 512-byte node. The storage is created
+// with the first register: most child lists stay empty (a C170 owns eleven of
+// them).
 template <typename T> class TRegistroList {
+    struct Dados {
+        std::vector<std::vector<T>> blocos;
+        std::size_t quantos = 0;
+    };
+
+    static std::size_t Bloco(std::size_t i) { return static_cast<std::size_t>(std::bit_width(i + 1)) - 1; }
+
+    template <typename D, typename R> class Iterador {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+        using pointer = R*;
+        using reference = R&;
+
+        Iterador() = default;
+        Iterador(D* dados, std::size_t bloco) : m_dados(dados), m_bloco(bloco) {}
+        R& operator*() const { return m_dados->blocos[m_bloco][m_posicao]; }
+        R* operator->() const { return &**this; }
+        Iterador& operator++() {
+            if (++m_posicao == m_dados->blocos[m_bloco].size()) {
+                ++m_bloco;
+                m_posicao = 0;
+            }
+            return *this;
+        }
+        Iterador operator++(int) {
+            Iterador anterior = *this;
+            ++*this;
+            return anterior;
+        }
+        bool operator==(const Iterador& o) const { return m_bloco == o.m_bloco && m_posicao == o.m_posicao; }
+
+    private:
+        D* m_dados = nullptr;
+        std::size_t m_bloco = 0;
+        std::size_t m_posicao = 0;
+    };
+
 public:
+    using iterator = Iterador<Dados, T>;
+    using const_iterator = Iterador<const Dados, const T>;
+
     T& New() {
-        if (!m_itens) m_itens = std::make_unique<std::deque<T>>();
-        return m_itens->emplace_back();
+        if (!m_itens) m_itens = std::make_unique<Dados>();
+        Dados& d = *m_itens;
+        const std::size_t bloco = Bloco(d.quantos);
+        if (bloco == d.blocos.size()) d.blocos.emplace_back().reserve(std::size_t{1} << bloco);
+        T& novo = d.blocos[bloco].emplace_back();
+        ++d.quantos;
+        return novo;
     }
-    int Count() const { return m_itens ? static_cast<int>(m_itens->size()) : 0; }
+    int Count() const { return m_itens ? static_cast<int>(m_itens->quantos) : 0; }
     bool Vazia() const { return Count() == 0; }
-    T& Items(int i) { return (*m_itens)[static_cast<std::size_t>(i)]; }
-    const T& Items(int i) const { return (*m_itens)[static_cast<std::size_t>(i)]; }
+    T& Items(int i) { return Item(*m_itens, static_cast<std::size_t>(i)); }
+    const T& Items(int i) const { return Item(*m_itens, static_cast<std::size_t>(i)); }
     T& operator[](int i) { return Items(i); }
     const T& operator[](int i) const { return Items(i); }
-    T& Ultimo() { return m_itens->back(); }
+    T& Ultimo() { return m_itens->blocos.back().back(); }
     void Clear() { m_itens.reset(); }
 
-    // Value-initialised iterators compare equal, so an unused list iterates
-    // as empty.
-    auto begin() { return m_itens ? m_itens->begin() : typename std::deque<T>::iterator{}; }
-    auto end() { return m_itens ? m_itens->end() : typename std::deque<T>::iterator{}; }
-    auto begin() const { return m_itens ? m_itens->cbegin() : typename std::deque<T>::const_iterator{}; }
-    auto end() const { return m_itens ? m_itens->cend() : typename std::deque<T>::const_iterator{}; }
+    // An unused list iterates as empty.
+    iterator begin() { return m_itens ? iterator(m_itens.get(), 0) : iterator(); }
+    iterator end() { return m_itens ? iterator(m_itens.get(), m_itens->blocos.size()) : iterator(); }
+    const_iterator begin() const { return m_itens ? const_iterator(m_itens.get(), 0) : const_iterator(); }
+    const_iterator end() const {
+        return m_itens ? const_iterator(m_itens.get(), m_itens->blocos.size()) : const_iterator();
+    }
 
 private:
-    std::unique_ptr<std::deque<T>> m_itens;
+    template <typename D> static auto& Item(D& dados, std::size_t i) {
+        const std::size_t bloco = Bloco(i);
+        return dados.blocos[bloco][i + 1 - (std::size_t{1} << bloco)];
+    }
+
+    std::unique_ptr<Dados> m_itens;
 };
 
 // The last register of a list, or null when it is empty.

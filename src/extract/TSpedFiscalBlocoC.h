@@ -78,6 +78,20 @@ private:
     void GerarRegistroC190(TConsultasC100& consultas, std::int64_t nota);
     void GerarRegistroC195(TConsultasC100& consultas, std::int64_t nota);
 
+    // Bulk reading (TModoExtracao::EmLote): the invoices are read first, then
+    // each child step once for the period, its rows put under their invoice
+    // (TNotasC100: those that take children, by key); the code lists are
+    // filled afterwards in the order the reading per invoice fills them.
+    struct TNotasC100;
+    db::Consulta ConsultaDoPeriodo(std::string_view sql);
+    void GerarRegistroC110EmLote(const TNotasC100& notas);
+    void GerarRegistroC140EmLote(const TNotasC100& notas);
+    void GerarRegistroC160EmLote(const TNotasC100& notas);
+    void GerarRegistroC170EmLote(const TNotasC100& notas);
+    void GerarRegistroC190EmLote(const TNotasC100& notas);
+    void GerarRegistroC195EmLote(const TNotasC100& notas);
+    void AdicionaCodigosC100(int primeira);
+
     // The consumer-note summary of one day and series: its cancelled notes
     // and its analytic totals, each with its items.
     struct TConsultasC300;
@@ -102,6 +116,9 @@ private:
                            std::int64_t situacao, double aliquota);
     void GerarRegistroC460(TConsultasC400& consultas, std::int64_t ecf, const efd::Data& dia);
     void GerarRegistroC470(TConsultasC400& consultas, std::int64_t pedido);
+    // Bulk: the items of the tickets kept by GerarRegistroC460, read once;
+    // then the codes of the printers' items from the C400 `primeiro` on.
+    void GerarRegistroC470EmLote(TConsultasC400& consultas, int primeiro);
     void GerarRegistroC490(TConsultasC400& consultas, std::int64_t ecf, const efd::Data& dia);
 
     // The analytic totals of one utility bill.

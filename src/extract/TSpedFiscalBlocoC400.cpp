@@ -1,5 +1,7 @@
 // TSpedFiscalBlocoC: the fiscal printers (ECF) with their reductions Z,
 // partial totalizers, tickets and analytic totals, C400 to C490.
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,7 +76,20 @@ constexpr std::string_view SqlC470 =
     " AS vl_cofins FROM pedido p JOIN items_pedido i ON i.pedido = p.codigo JOIN produto r ON "
     "r.codigo = i.produto LEFT JOIN natureza z ON z.codigo = r.natur_saida LEFT JOIN "
     "situacaotributaria s1 on s1.indice = r.situa_tribut AND s1.tipo = 'ICMS' WHERE p.codigo = "
-    ":ppedido";
+    ":ppedido ORDER BY i.codigo";
+
+// Bulk reading (TModoExtracao::EmLote): the items of every ticket of the
+// period on the company's printers, once, in the order of the query per
+// ticket; those of the tickets that are not written (cancelled, on a day
+// without a reduction) are skipped as they come.
+constexpr std::string_view SqlC470EmLote =
+    "SELECT 'C470' AS reg, p.codigo AS pedido, i.produto AS cod_item, i.quantidade AS qtd, 0 AS qtd_canc, "
+    "r.unidade AS unid, i.total AS vl_item, s1.cod AS cst_icms, z.cod AS cfop, r.icms AS aliq_icms, 0 AS "
+    "vl_pis, 0 AS vl_cofins FROM pedido p JOIN items_pedido i ON i.pedido = p.codigo JOIN produto r ON "
+    "r.codigo = i.produto LEFT JOIN natureza z ON z.codigo = r.natur_saida LEFT JOIN situacaotributaria "
+    "s1 on s1.indice = r.situa_tribut AND s1.tipo = 'ICMS' WHERE p.data BETWEEN :pdt_ini AND :pdt_fim "
+    "AND p.nota = 3 AND p.numnota IS NOT NULL AND p.ecf IN (SELECT e.codigo FROM ecf e WHERE e.empresa = "
+    ":pempresa AND e.numerocaixa > 0) ORDER BY p.codigo, i.codigo";
 
 // Situations 30, 40, 41, 50 and 60 carry no rate, base or ICMS; the ERP keeps
 // the situation with its origin digit ("060"), so its last two digits are
@@ -147,6 +162,25 @@ int Inteiro(const db::Consulta& q, db::Coluna c) {
     return static_cast<int>(q.inteiro(c));
 }
 
+void PreencheC470(efd::TRegistroC470& r, const db::Consulta& q, const TColunasC470& c) {
+    r.COD_ITEM = q.texto(c.codItem);
+    r.QTD = q.moeda(c.qtd).paraDouble();
+    r.QTD_CANC = q.moeda(c.qtdCanc).paraDouble();
+    r.UNID = q.texto(c.unid);
+    r.VL_ITEM = q.moeda(c.vlItem);
+    r.CST_ICMS = q.texto(c.cstIcms);
+    r.CFOP = q.texto(c.cfop);
+    r.ALIQ_ICMS = q.moeda(c.aliqIcms);
+    r.VL_PIS = q.moeda(c.vlPis);
+    r.VL_COFINS = q.moeda(c.vlCofins);
+}
+
+// A ticket written, whose items the bulk reading puts under it.
+struct TCupomC460 {
+    std::int64_t pedido = 0;
+    efd::TRegistroC460* registro = nullptr;
+};
+
 // A totalizer row of the day with what its items need.
 struct TLinhaC420 {
     TTotalizadorParcial totalizador;
@@ -167,6 +201,9 @@ struct TSpedFiscalBlocoC::TConsultasC400 {
     TConsultaFilha<TColunasC460> C460;
     TConsultaFilha<TColunasC470> C470;
     TConsultaFilha<TColunasC490> C490;
+    // In bulk the tickets are kept for their items (GerarRegistroC470EmLote).
+    bool emLote = false;
+    std::vector<TCupomC460> cupons;
 };
 
 bool TSpedFiscalBlocoC::GerarRegistroC400() {
@@ -179,6 +216,8 @@ bool TSpedFiscalBlocoC::GerarRegistroC400() {
                      cEcfCx = q.coluna("ecf_cx");
 
     TConsultasC400 consultas(conexao);
+    consultas.emLote = m_contexto.ModoExtracao == geracao::TModoExtracao::EmLote;
+    const int primeiro = Bloco().RegistroC001().RegistroC400.Count();
     bool gerou = false;
     while (q.proximo()) {
         efd::TRegistroC400& r = Bloco().RegistroC400New();
@@ -190,6 +229,7 @@ bool TSpedFiscalBlocoC::GerarRegistroC400() {
         gerou = true;
         GerarRegistroC405(consultas, q.inteiro(cCodigo));
     }
+    if (consultas.emLote) GerarRegistroC470EmLote(consultas, primeiro);
     return gerou;
 }
 
@@ -329,7 +369,11 @@ void TSpedFiscalBlocoC::GerarRegistroC460(TConsultasC400& consultas, std::int64_
         r.CPF_CNPJ = CpfOuCnpj(q.texto(c.cpfCnpj));
         r.NOM_ADQ = q.texto(c.nomAdq);
         ProcessaMensagens();
-        if (!cancelado) GerarRegistroC470(consultas, q.inteiro(c.codigo));
+        if (cancelado) continue;
+        if (consultas.emLote)
+            consultas.cupons.push_back({q.inteiro(c.codigo), &r});
+        else
+            GerarRegistroC470(consultas, q.inteiro(c.codigo));
     }
 }
 
@@ -338,22 +382,47 @@ void TSpedFiscalBlocoC::GerarRegistroC470(TConsultasC400& consultas, std::int64_
     c470.q.paramInteiro("ppedido", pedido);
     const TColunasC470& c = c470.abre();
     while (c470.q.proximo()) {
-        const db::Consulta& q = c470.q;
         efd::TRegistroC470& r = Bloco().registroC470New();
-        r.COD_ITEM = q.texto(c.codItem);
-        r.QTD = q.moeda(c.qtd).paraDouble();
-        r.QTD_CANC = q.moeda(c.qtdCanc).paraDouble();
-        r.UNID = q.texto(c.unid);
-        r.VL_ITEM = q.moeda(c.vlItem);
-        r.CST_ICMS = q.texto(c.cstIcms);
-        r.CFOP = q.texto(c.cfop);
-        r.ALIQ_ICMS = q.moeda(c.aliqIcms);
-        r.VL_PIS = q.moeda(c.vlPis);
-        r.VL_COFINS = q.moeda(c.vlCofins);
+        PreencheC470(r, c470.q, c);
         ProcessaMensagens();
         geracao::AdicionaCodigo(r.COD_ITEM, m_contexto.ListaItens);
         geracao::AdicionaCodigo(r.UNID, m_contexto.ListaUnidades);
     }
+}
+
+void TSpedFiscalBlocoC::GerarRegistroC470EmLote(TConsultasC400& consultas, int primeiro) {
+    std::vector<TCupomC460>& cupons = consultas.cupons;
+    if (!cupons.empty()) {
+        // A ticket under two reductions of one day is under both.
+        std::stable_sort(cupons.begin(), cupons.end(),
+                         [](const TCupomC460& a, const TCupomC460& b) { return a.pedido < b.pedido; });
+        const efd::TSPEDFiscal& writer = *m_contexto.SpedFiscalGeracao;
+        db::Consulta q(*m_contexto.ConexaoGeracao, SqlC470EmLote, db::SemCursor);
+        q.paramInteiro("pempresa", m_contexto.CodEmpresa);
+        q.paramData("pdt_ini", writer.DT_INI());
+        q.paramDataFimDoDia("pdt_fim", writer.DT_FIN());
+        q.abre();
+        const db::Coluna cPedido = q.coluna("pedido");
+        const TColunasC470 c(q);
+        const auto menor = [](const TCupomC460& a, std::int64_t pedido) { return a.pedido < pedido; };
+        while (q.proximo()) {
+            const std::int64_t pedido = q.inteiro(cPedido);
+            for (auto it = std::lower_bound(cupons.begin(), cupons.end(), pedido, menor);
+                 it != cupons.end() && it->pedido == pedido; ++it) {
+                PreencheC470(it->registro->RegistroC470.New(), q, c);
+                ProcessaMensagens();
+            }
+        }
+    }
+    // The items and units in the order the reading per ticket adds them.
+    const auto& ecfs = Bloco().RegistroC001().RegistroC400;
+    for (int i = primeiro; i < ecfs.Count(); ++i)
+        for (const efd::TRegistroC405& reducao : ecfs[i].RegistroC405)
+            for (const efd::TRegistroC460& cupom : reducao.RegistroC460)
+                for (const efd::TRegistroC470& item : cupom.RegistroC470) {
+                    geracao::AdicionaCodigo(item.COD_ITEM, m_contexto.ListaItens);
+                    geracao::AdicionaCodigo(item.UNID, m_contexto.ListaUnidades);
+                }
 }
 
 void TSpedFiscalBlocoC::GerarRegistroC490(TConsultasC400& consultas, std::int64_t ecf, const efd::Data& dia) {

@@ -23,10 +23,11 @@ void AdicionaCodigo(std::string_view codigo, TListaCodigos& lista);
 std::vector<std::string> CodigosDistintos(const TListaCodigos& lista);
 
 // How the child steps of a list of parent rows are read (0175 per 0150,
-// 0205 per 0200, K280 per K200): one query per parent row, as the steps are
-// written and the reference; or one query for all the parents of the step,
-// its rows grouped by parent in memory, which gives the same registers in the
-// same order without a round trip per parent.
+// 0205 per 0200, K280 per K200, C110 to C195 per C100, C470 per C460): one
+// query per parent row, as the steps are written and the reference; or one
+// query for all the parents of the step, its rows grouped by parent in
+// memory, which gives the same registers in the same order without a round
+// trip per parent.
 enum class TModoExtracao { PorDocumento, EmLote };
 
 // The state of one run that every extractor reads: the connection, the

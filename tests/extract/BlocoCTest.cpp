@@ -481,13 +481,14 @@ protected:
 
     // Runs the Block C extractor alone for March 2024 and counts the
     // statements it prepared and executed.
-    void Extrai() {
+    void Extrai(geracao::TModoExtracao modo) {
         teste::Documento documento{Data(2024, 3, 1), Data(2024, 3, 31)};
         geracao::TContextoGeracao contexto;
         contexto.ConexaoGeracao = &conexao;
         contexto.SpedFiscalGeracao = &documento.doc;
         contexto.CodEmpresa = 1;
         contexto.PerfilGeracao = efd::pfPerfilA;
+        contexto.ModoExtracao = modo;
         const long long e0 = Contador("COM_STMT_EXECUTE"), p0 = Contador("COM_STMT_PREPARE");
         const long long e1 = Contador("COM_STMT_EXECUTE"), p1 = Contador("COM_STMT_PREPARE");
         extracao::TSpedFiscalBlocoC extrator(contexto);
@@ -514,7 +515,7 @@ TEST_F(ExtracaoBlocoCDireta, ConsultasFilhasPreparadasUmaVez) {
         Sql("INSERT INTO doc_fiscal_ref_nota (nota, inf_complementar, nota_ref) VALUES (" +
             std::to_string(n) + ", 2, 1)");
     }
-    Extrai();
+    Extrai(geracao::TModoExtracao::PorDocumento);
     EXPECT_EQ(c100, 3);
     // The parameter, invoice and nine child statements, and the first query
     // of each other group of profile A (consumer notes, printers, bills),
@@ -522,6 +523,12 @@ TEST_F(ExtracaoBlocoCDireta, ConsultasFilhasPreparadasUmaVez) {
     EXPECT_EQ(preparacoes, 11 + 3);
     // Parameter and invoice queries once, the nine children three times.
     EXPECT_EQ(execucoes, 2 + 9 * 3 + 3);
+
+    // In bulk each of the nine child statements runs once for the period.
+    Extrai(geracao::TModoExtracao::EmLote);
+    EXPECT_EQ(c100, 3);
+    EXPECT_EQ(preparacoes, 11 + 3);
+    EXPECT_EQ(execucoes, 2 + 9 + 3);
 }
 
 } // namespace
