@@ -25,7 +25,8 @@ constexpr std::string_view SqlCondicaoAVista = "select condicao from parametros 
 
 // The invoices of the company and period: NF-e (ERP type 2), model 01 (3) and
 // NFC-e (4), without those sent in contingency. ERP status C (cancelled),
-// I (number disabled) and D (denied) give the situations 0, 5 and 4.
+// I (number disabled) and D (denied) give the situations 0, 5 and 4. An NFC-e
+// is always a sale: a type-4 document taken in is a CT-e, written in D100.
 constexpr std::string_view SqlC100 =
     "SELECT 'C100' AS reg, n.codigo, n.natureza, CASE WHEN (n.saidaentrada = 'S') THEN 1 ELSE 0 END "
     "AS ind_oper, n.proprioterceiro AS ind_emit, CASE WHEN ( (n.status = 'C') OR (n.tipo = 4) ) THEN "
@@ -48,7 +49,8 @@ constexpr std::string_view SqlC100 =
     "CASE WHEN (n.status = 'C') THEN NULL ELSE n.totalcofins END AS vl_cofins, CASE WHEN (n.status = "
     "'C') THEN NULL ELSE 0 END AS vl_pis_st, CASE WHEN (n.status = 'C') THEN NULL ELSE 0 END AS "
     "vl_cofins_st FROM nota n WHERE n.dataemissao BETWEEN :pdt_ini AND :pdt_fim AND n.empresa = "
-    ":pempresa AND n.tipo IN (2,3,4) AND n.tipoenvio <> 3 and n.nfe_protocolo <> \"CONTINGENCIA\"";
+    ":pempresa AND n.tipo IN (2,3,4) AND NOT (n.tipo = 4 AND COALESCE(n.saidaentrada, '') = 'E') AND "
+    "n.tipoenvio <> 3 and n.nfe_protocolo <> \"CONTINGENCIA\"";
 
 constexpr std::string_view SqlC110 =
     "SELECT 'C110' AS reg, c.codigo AS cod_inf, c.descricao AS txt_compl FROM nota_inf_complementar i"
@@ -129,13 +131,15 @@ constexpr std::string_view SqlC110EmLote =
     "SELECT 'C110' AS reg, i.nota, c.codigo AS cod_inf, c.descricao AS txt_compl FROM nota n JOIN "
     "nota_inf_complementar i ON i.nota = n.codigo LEFT JOIN inf_complementar_nota c ON c.codigo = "
     "i.inf_complementar WHERE n.dataemissao BETWEEN :pdt_ini AND :pdt_fim AND n.empresa = :pempresa AND "
-    "n.tipo IN (2,3,4) AND n.tipoenvio <> 3 and n.nfe_protocolo <> \"CONTINGENCIA\" ORDER BY i.nota, "
+    "n.tipo IN (2,3,4) AND NOT (n.tipo = 4 AND COALESCE(n.saidaentrada, '') = 'E') AND n.tipoenvio <> 3 and "
+    "n.nfe_protocolo <> \"CONTINGENCIA\" ORDER BY i.nota, "
     "i.codigo";
 
 constexpr std::string_view SqlC111EmLote =
     "SELECT 'C111' AS reg, p.nota, p.inf_complementar, p.numero AS num_proc, p.indicador AS ind_proc "
     "FROM nota n JOIN processo_ref_nota p ON p.nota = n.codigo WHERE n.dataemissao BETWEEN :pdt_ini AND "
-    ":pdt_fim AND n.empresa = :pempresa AND n.tipo IN (2,3,4) AND n.tipoenvio <> 3 and n.nfe_protocolo "
+    ":pdt_fim AND n.empresa = :pempresa AND n.tipo IN (2,3,4) AND NOT (n.tipo = 4 AND "
+    "COALESCE(n.saidaentrada, '') = 'E') AND n.tipoenvio <> 3 and n.nfe_protocolo "
     "<> \"CONTINGENCIA\" ORDER BY p.nota, p.inf_complementar, p.codigo";
 
 constexpr std::string_view SqlC112EmLote =
@@ -143,14 +147,16 @@ constexpr std::string_view SqlC112EmLote =
     "num_da, r.autenticacao AS cod_aut, r.valor AS vl_da, r.vencimento AS dt_vcto, r.data_pagto AS "
     "dt_pgto FROM nota n JOIN doc_fiscal_ref_nota f ON f.nota = n.codigo LEFT JOIN doc_arrec_ref_nota r "
     "ON r.codigo = f.nota_ref WHERE n.dataemissao BETWEEN :pdt_ini AND :pdt_fim AND n.empresa = "
-    ":pempresa AND n.tipo IN (2,3,4) AND n.tipoenvio <> 3 and n.nfe_protocolo <> \"CONTINGENCIA\" "
+    ":pempresa AND n.tipo IN (2,3,4) AND NOT (n.tipo = 4 AND COALESCE(n.saidaentrada, '') = 'E') AND "
+    "n.tipoenvio <> 3 and n.nfe_protocolo <> \"CONTINGENCIA\" "
     "ORDER BY f.nota, f.inf_complementar, f.codigo";
 
 constexpr std::string_view SqlC140EmLote =
     "SELECT 'C140' AS reg, f.nota, f.codigo, f.indicador AS ind_emit, f.tipo AS ind_tit, f.descricao AS "
     "desc_tit, f.numero AS num_tit, f.parcelas AS qtde_parc, f.valor_total AS vl_tit FROM nota n JOIN "
     "fatura_nota f ON f.nota = n.codigo WHERE n.dataemissao BETWEEN :pdt_ini AND :pdt_fim AND n.empresa "
-    "= :pempresa AND n.tipo IN (2,3,4) AND n.tipoenvio <> 3 and n.nfe_protocolo <> \"CONTINGENCIA\" "
+    "= :pempresa AND n.tipo IN (2,3,4) AND NOT (n.tipo = 4 AND COALESCE(n.saidaentrada, '') = 'E') AND "
+    "n.tipoenvio <> 3 and n.nfe_protocolo <> \"CONTINGENCIA\" "
     "ORDER BY f.nota, f.codigo";
 
 constexpr std::string_view SqlC141EmLote =
@@ -170,7 +176,8 @@ constexpr std::string_view SqlC160EmLote =
 // Only the invoices whose items are written: issued by others (an issuer
 // left NULL reads as own emission), or of model 01.
 constexpr std::string_view SqlC170EmLote =
-    " WHERE n.dataemissao BETWEEN :pdt_ini AND :pdt_fim AND n.empresa = :pempresa AND n.tipo IN (2,3,4) "
+    " WHERE n.dataemissao BETWEEN :pdt_ini AND :pdt_fim AND n.empresa = :pempresa AND n.tipo IN (2,3,4) AND "
+    "NOT (n.tipo = 4 AND COALESCE(n.saidaentrada, '') = 'E') "
     "AND n.tipoenvio <> 3 and n.nfe_protocolo <> \"CONTINGENCIA\" AND (n.proprioterceiro <> 0 OR n.tipo = "
     "3) ORDER BY n.codigo, i.data, i.item, i.codigo";
 
@@ -185,7 +192,8 @@ constexpr std::string_view SqlC190EmLote =
     "vl_ipi, NULL AS cod_obs FROM nota nt JOIN items_nota i ON i.cod_nota = nt.codigo LEFT JOIN natureza n "
     "ON n.codigo = "
     "i.natureza LEFT JOIN situacaotributaria s1 ON s1.indice = i.situa_tribut AND s1.tipo = 'ICMS' WHERE "
-    "nt.dataemissao BETWEEN :pdt_ini AND :pdt_fim AND nt.empresa = :pempresa AND nt.tipo IN (2,3,4) AND "
+    "nt.dataemissao BETWEEN :pdt_ini AND :pdt_fim AND nt.empresa = :pempresa AND nt.tipo IN (2,3,4) AND NOT "
+    "(nt.tipo = 4 AND COALESCE(nt.saidaentrada, '') = 'E') AND "
     "nt.tipoenvio <> 3 and nt.nfe_protocolo <> \"CONTINGENCIA\" ORDER BY i.cod_nota";
 
 constexpr std::string_view SqlC195EmLote =

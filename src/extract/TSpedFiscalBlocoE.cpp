@@ -243,7 +243,9 @@ bool TSpedFiscalBlocoE::GerarRegistroE113() {
     // numero; invoices keep theirs in nota and leave numero empty.
     db::Consulta q(
         *m_contexto.ConexaoGeracao,
-        "SELECT 'E113' AS reg, n.cliente AS cod_part, n.tipo AS cod_mod, n.serie AS ser, n.subserie AS "
+        "SELECT 'E113' AS reg, n.cliente AS cod_part, n.tipo AS cod_mod, n.saidaentrada AS es, n.serie AS "
+        "ser, "
+        "n.subserie AS "
         "sub, "
         "COALESCE(n.numero, n.nota) AS num_doc, n.chave_nfe AS chv_nfe, n.dataemissao AS dt_doc, "
         "i.produto AS cod_item, "
@@ -259,6 +261,7 @@ bool TSpedFiscalBlocoE::GerarRegistroE113() {
 
     const db::Coluna cCodPart = q.coluna("cod_part");
     const db::Coluna cCodMod = q.coluna("cod_mod");
+    const db::Coluna cEs = q.coluna("es");
     const db::Coluna cSer = q.coluna("ser");
     const db::Coluna cSub = q.coluna("sub");
     const db::Coluna cNumDoc = q.coluna("num_doc");
@@ -272,7 +275,9 @@ bool TSpedFiscalBlocoE::GerarRegistroE113() {
         temLinha = true;
         efd::TRegistroE113& e113 = Bloco().RegistroE113New();
         e113.COD_PART = q.texto(cCodPart);
-        e113.COD_MOD = geracao::ModeloDocumento(static_cast<int>(q.inteiro(cCodMod)));
+        // ERP type 4 taken in is a CT-e (57), as in D100; issued, an NFC-e.
+        const int tipo = static_cast<int>(q.inteiro(cCodMod));
+        e113.COD_MOD = tipo == 4 && q.texto(cEs) == "E" ? std::string("57") : geracao::ModeloDocumento(tipo);
         e113.SER = q.texto(cSer);
         e113.SUB = q.texto(cSub);
         e113.NUM_DOC = q.texto(cNumDoc);

@@ -35,8 +35,9 @@ TEST_F(ExtracaoBlocoC, NotasDaEmpresaDoPeriodoSemContingencia) {
     Nota(105, {{"tipo", "4"}, {"cliente", "NULL"}});
     // Not read: outside the period, another company, sent in contingency
     // (send type 3 or protocol CONTINGENCIA), NULL protocol or send type
-    // (the comparisons "<>" are not true), and a document model that is no
-    // invoice (ERP type 5, model 1B).
+    // (the comparisons "<>" are not true), a document model that is no
+    // invoice (ERP type 5, model 1B), and a type-4 document taken in (a CT-e,
+    // which Block D writes).
     Nota(201, {{"dataemissao", "'2024-02-29'"}, {"datasaidaentrada", "'2024-03-01 08:00:00'"}});
     Nota(202, {{"dataemissao", "'2024-04-01'"}});
     Nota(203, {{"empresa", "2"}, {"cliente", "9"}});
@@ -45,6 +46,7 @@ TEST_F(ExtracaoBlocoC, NotasDaEmpresaDoPeriodoSemContingencia) {
     Nota(206, {{"nfe_protocolo", "NULL"}});
     Nota(207, {{"tipoenvio", "NULL"}});
     Nota(208, {{"tipo", "5"}});
+    Nota(209, {{"tipo", "4"}, {"saidaentrada", "'E'"}, {"proprioterceiro", "1"}});
 
     const auto r = Gera(Marco2024());
     Linhas numeros;

@@ -418,6 +418,22 @@ TEST_F(ExtracaoBlocoE, E510PorCfopESituacaoDoIpi) {
                     }));
 }
 
+// ERP type 4 is an NFC-e when issued and a CT-e when taken in: its E113
+// carries model 65 or 57, as C100 and D100 do.
+TEST_F(ExtracaoBlocoE, ModeloDoTipo4PelaOperacao) {
+    Sql(InsereApuracao +
+        "(1, 1, 2024, 3, 100, 0, 10, 0, 0, 0, 0, 0, 0, 110, 0, 110, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
+    Sql("INSERT INTO nota (codigo, empresa, tipo, saidaentrada, status, tipoenvio, nfe_protocolo, cliente, "
+        "nota, "
+        "numero, dataemissao, datasaidaentrada) VALUES "
+        "(301, 1, 4, 'S', 'N', 1, '1', 2, 31, NULL, '2024-03-05', '2024-03-05 10:00:00'), "
+        "(302, 1, 4, 'E', 'N', 1, '2', 2, NULL, 32, '2024-03-06', '2024-03-06 10:00:00')");
+    Sql(InsereItem + "(3010, 301, 1, 1, 0, 10, 0, 0, 1.8), (3020, 302, 1, 1, 0, 10, 0, 0, 1.2)");
+    EXPECT_EQ(
+        Gera(Marco2024()).Registro("E113"),
+        (std::vector<std::string>{"|E113|2|65|||31|05032024|1|1,80||", "|E113|2|57|||32|06032024|1|1,20||"}));
+}
+
 TEST_F(ExtracaoBlocoE, ParticipantesEItensDoE113VaoParaAsListasDoBloco0) {
     ApuracaoComDoisAjustes();
     NotaComProcessos();
