@@ -401,9 +401,10 @@ generate
   --blocks          blocos a gerar (padrão: todos); o bloco 9 é sempre gerado
   --purpose         padrão: original
   --consumer-notes  envia as notas de venda a consumidor (modelo 02)
-  --extraction      em-lote (padrão): cada registro filho (0175, 0205, K280) lido
-                    com uma consulta para todos os pais; por-documento: uma
-                    consulta por registro pai. O arquivo é o mesmo nos dois modos.
+  --extraction      em-lote (padrão): cada registro filho (0175, 0205, C110 a
+                    C195, C470, K280) lido com uma consulta para todos os pais;
+                    por-documento: uma consulta por registro pai. O arquivo é o
+                    mesmo nos dois modos.
 
 Conexão: --config Conexao.ini (padrão: Conexao.ini na pasta atual), ou
   --host, --port, --database e --user com a senha na variável de ambiente
