@@ -37,6 +37,8 @@ TOpcoesERP LeOpcoesERP(const std::filesystem::path& arquivo) {
     opcoes.Finalidade = Inteiro(ini->valor(Secao, "FINALIDADE"), opcoes.Finalidade);
     const std::string classificacao = ini->valor(Secao, "CLASSIFICACAO").value_or("");
     if (efd::ClassificacaoIndustrialValida(classificacao)) opcoes.Classificacao = classificacao;
+    const std::string classeConsumo = ini->valor(Secao, "CLASSECONSUMO").value_or("");
+    if (efd::ClasseConsumoValida(classeConsumo)) opcoes.ClasseConsumo = classeConsumo;
     return opcoes;
 }
 
@@ -46,6 +48,7 @@ void GravaOpcoesERP(const std::filesystem::path& arquivo, const TOpcoesERP& opco
     ini.define(Secao, "ATIVIDADE", std::to_string(opcoes.Atividade));
     ini.define(Secao, "FINALIDADE", std::to_string(opcoes.Finalidade));
     ini.define(Secao, "CLASSIFICACAO", opcoes.Classificacao);
+    ini.define(Secao, "CLASSECONSUMO", opcoes.ClasseConsumo);
     ini.grava(arquivo);
 }
 

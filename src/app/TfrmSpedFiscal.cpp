@@ -247,6 +247,26 @@ void TfrmSpedFiscal::CriaControles() {
     layoutOpcoes->addLayout(linhaClassificacao, 1, 1, 1, 2);
     connect(rgAtividade->Item(0), &QRadioButton::toggled, cbClassificacao, &QComboBox::setEnabled);
     cbClassificacao->setEnabled(false);
+
+    // Nor does it keep the consumer class that the energy and gas bills of
+    // C500 carry (COD_CONS).
+    auto* linhaClasseConsumo = new QHBoxLayout;
+    auto* lbClasseConsumo = new QLabel(tr("Classe de consumo (C500):"), gbOpcoes);
+    cbClasseConsumo = new QComboBox(gbOpcoes);
+    cbClasseConsumo->setObjectName("cbClasseConsumo");
+    cbClasseConsumo->setToolTip(tr("Classe de consumo do estabelecimento, informada no campo COD_CONS do "
+                                   "registro C500 das contas de energia elétrica (modelo 06) e de gás (28)"));
+    cbClasseConsumo->addItem(tr("Não informada"), QString());
+    for (const auto& c : efd::ClassesConsumo)
+        cbClasseConsumo->addItem(QString::fromUtf8(c.codigo) + " - " + QString::fromUtf8(c.descricao),
+                                 QString::fromUtf8(c.codigo));
+    cbClasseConsumo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbClasseConsumo->setMinimumContentsLength(12);
+    cbClasseConsumo->view()->setMinimumWidth(cbClasseConsumo->view()->sizeHintForColumn(0) + 24);
+    lbClasseConsumo->setBuddy(cbClasseConsumo);
+    linhaClasseConsumo->addWidget(lbClasseConsumo);
+    linhaClasseConsumo->addWidget(cbClasseConsumo, 1);
+    layoutOpcoes->addLayout(linhaClasseConsumo, 2, 1, 1, 2);
     linhaOpcoes->addWidget(gbOpcoes, 1);
 
     btGerar = new QPushButton(tr("(F1) Gerar o arquivo do SPED Fiscal"), pnOpcoes);
@@ -383,6 +403,7 @@ void TfrmSpedFiscal::AoMostrar() {
     rgAtividade->ItemIndex(opcoes.Atividade);
     rgFinalidade->ItemIndex(opcoes.Finalidade);
     cbClassificacao->setCurrentIndex(std::max(0, cbClassificacao->findData(Texto(opcoes.Classificacao))));
+    cbClasseConsumo->setCurrentIndex(std::max(0, cbClasseConsumo->findData(Texto(opcoes.ClasseConsumo))));
 
     const auto [inicio, fim] = PeriodoPadrao(m_servicos.Hoje ? m_servicos.Hoje() : QDate::currentDate());
     deDataInicial->setDate(inicio);
@@ -453,6 +474,7 @@ geracao::TEntradasGeracao TfrmSpedFiscal::Entradas() const {
     e.EnviarNotaConsumidor = ckNotaConsumidor->isChecked();
     if (cbClassificacao->isEnabled())
         e.ClassificacaoIndustrial = cbClassificacao->currentData().toString().toStdString();
+    e.ClasseConsumo = cbClasseConsumo->currentData().toString().toStdString();
     return e;
 }
 
@@ -482,6 +504,9 @@ void TfrmSpedFiscal::FocaCampo(geracao::TCampoEntrada campo) {
         break;
     case TCampoEntrada::ClassificacaoIndustrial:
         cbClassificacao->setFocus(Qt::OtherFocusReason);
+        break;
+    case TCampoEntrada::ClasseConsumo:
+        cbClasseConsumo->setFocus(Qt::OtherFocusReason);
         break;
     }
 }
@@ -718,6 +743,7 @@ void TfrmSpedFiscal::closeEvent(QCloseEvent* evento) {
     opcoes.Atividade = rgAtividade->ItemIndex();
     opcoes.Finalidade = rgFinalidade->ItemIndex();
     opcoes.Classificacao = cbClassificacao->currentData().toString().toStdString();
+    opcoes.ClasseConsumo = cbClasseConsumo->currentData().toString().toStdString();
     try {
         GravaOpcoesERP(Caminho(NomeArquivoERP), opcoes);
     } catch (const std::exception& e) {

@@ -136,6 +136,7 @@ public:
     TRadioGroup* rgAtividade = nullptr;
     // CLAS_ESTAB_IND of 0002; enabled for an industrial establishment.
     QComboBox* cbClassificacao = nullptr;
+    QComboBox* cbClasseConsumo = nullptr;
     TRadioGroup* rgFinalidade = nullptr;
     QCheckBox* ckNotaConsumidor = nullptr;
     QPushButton* btGerar = nullptr;

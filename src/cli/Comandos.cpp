@@ -211,7 +211,7 @@ const char* NomePasso(int passo) {
 int Gera(const std::vector<std::string>& args, TAmbiente& amb) {
     const Opcoes o(args, 1,
                    Une({"--company", "--start", "--end", "--profile", "--activity", "--industrial-class",
-                        "--purpose", "--blocks", "--extraction", "-o"},
+                        "--consumer-class", "--purpose", "--blocks", "--extraction", "-o"},
                        OpcoesConexao),
                    {"--consumer-notes"});
 
@@ -228,6 +228,7 @@ int Gera(const std::vector<std::string>& args, TAmbiente& amb) {
         Indice(o.Valor("--purpose").value_or("original"), "--purpose", {{"original", 0}, {"substituto", 1}});
     e.EnviarNotaConsumidor = o.Flag("--consumer-notes");
     e.ClassificacaoIndustrial = geracao::Apara(o.Valor("--industrial-class").value_or(""));
+    e.ClasseConsumo = geracao::Apara(o.Valor("--consumer-class").value_or(""));
     const int modo = Indice(o.Valor("--extraction").value_or("em-lote"), "--extraction",
                             {{"em-lote", 0}, {"por-documento", 1}});
 
@@ -380,7 +381,8 @@ std::string Ajuda() {
 Uso:
   spedfiscal generate --company N --start AAAA-MM-DD --end AAAA-MM-DD
                       --profile A|B|C --activity industrial|outros -o ARQUIVO
-                      [--industrial-class NN] [--purpose original|substituto]
+                      [--industrial-class NN] [--consumer-class NN]
+                      [--purpose original|substituto]
                       [--blocks 0,C,D,E,H,1,K] [--consumer-notes]
                       [--extraction em-lote|por-documento]
                       [conexão]
@@ -398,6 +400,11 @@ generate
                     classificação do estabelecimento industrial (registro 0002,
                     tabela 4.5.5: 00 a 09), exigida com --activity industrial
                     a partir de 2020; o ERP não a guarda
+  --consumer-class  classe de consumo das contas de energia elétrica (06) e de
+                    gás (28) no registro C500 (COD_CONS): 01 comercial,
+                    02 consumo próprio, 03 iluminação pública, 04 industrial,
+                    05 poder público, 06 residencial, 07 rural, 08 serviço
+                    público; o ERP não a guarda
   --blocks          blocos a gerar (padrão: todos); o bloco 9 é sempre gerado
   --purpose         padrão: original
   --consumer-notes  envia as notas de venda a consumidor (modelo 02)

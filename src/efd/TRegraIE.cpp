@@ -47,7 +47,7 @@ constexpr std::array<TFaixaIE, 1> FaixasGO{{
 // One row per rule set. Where a state has two, the conditional row comes first.
 // Unless a row says otherwise a digit uses modulus 11, the rule modulus - remainder,
 // and a computed 10 or 11 is written 0.
-constexpr std::array<TRegraIE, 33> Regras{{
+constexpr std::array<TRegraIE, 35> Regras{{
     {.UF = "AC", .Uso = U::PeloTamanho, .Tamanho = 9, .Padrao = "01ddddddX", .X = {.LinhaPesos = 1}},
     {.UF = "AC", .Tamanho = 13, .Padrao = "01dddddddddXY", .X = {.LinhaPesos = 2}, .Y = {.LinhaPesos = 1}},
     {.UF = "AL", .Tamanho = 9, .Padrao = "24ddddddX", .X = {.LinhaPesos = 1, .Regra = R::Resto, .FlagB = true}},
@@ -57,18 +57,20 @@ constexpr std::array<TRegraIE, 33> Regras{{
     {.UF = "CE", .Tamanho = 9, .Padrao = "0dddddddX", .X = {.LinhaPesos = 1}},
     {.UF = "DF", .Tamanho = 13, .Padrao = "0[78]dddddddddXY", .X = {.LinhaPesos = 2}, .Y = {.LinhaPesos = 1}},
     {.UF = "ES", .Tamanho = 9, .Padrao = "ddddddddX", .X = {.LinhaPesos = 1}},
+    {.UF = "GO", .Uso = U::PeloPrefixo, .Tamanho = 9, .Padrao = "2dddddddX", .X = {.LinhaPesos = 1}},
     {.UF = "GO", .Tamanho = 9, .Padrao = "1[015]ddddddX", .X = {.LinhaPesos = 1}, .Faixas = FaixasGO},
     {.UF = "MA", .Tamanho = 9, .Padrao = "12ddddddX", .X = {.LinhaPesos = 1}},
     {.UF = "MT", .Tamanho = 11, .CompletaDe = 9, .Padrao = "ddddddddddX", .X = {.LinhaPesos = 1}},
     {.UF = "MS", .Tamanho = 9, .Padrao = "28ddddddX", .X = {.LinhaPesos = 1}},
     {.UF = "MG", .Tamanho = 13, .Padrao = "dddddddddddXY", .X = {.LinhaPesos = 10, .Modulo = 10, .FlagA = true}, .Y = {.LinhaPesos = 11}},
+    {.UF = "PA", .Uso = U::PeloPrefixo, .Tamanho = 9, .Padrao = "75ddddddX", .X = {.LinhaPesos = 1}},
     {.UF = "PA", .Tamanho = 9, .Padrao = "15ddddddX", .X = {.LinhaPesos = 1}},
     {.UF = "PB", .Tamanho = 9, .Padrao = "16ddddddX", .X = {.LinhaPesos = 1}},
     {.UF = "PR", .Tamanho = 10, .Padrao = "ddddddddXY", .X = {.LinhaPesos = 9}, .Y = {.LinhaPesos = 8}},
     {.UF = "PE", .Uso = U::PeloTamanho, .Tamanho = 14, .Padrao = "18[1-9]ddddddddddX", .X = {.LinhaPesos = 7, .Vale11 = 1}},
     {.UF = "PE", .Tamanho = 9, .Padrao = "dddddddXY", .X = {.LinhaPesos = 14}, .Y = {.LinhaPesos = 7}},
     {.UF = "PI", .Tamanho = 9, .Padrao = "19ddddddX", .X = {.LinhaPesos = 1}},
-    {.UF = "RJ", .Tamanho = 8, .Padrao = "[1789]ddddddX", .X = {.LinhaPesos = 8}},
+    {.UF = "RJ", .Tamanho = 8, .Padrao = "dddddddX", .X = {.LinhaPesos = 8}},
     {.UF = "RN", .Uso = U::PeloTamanho, .Tamanho = 9, .Padrao = "20ddddddX", .X = {.LinhaPesos = 1, .Regra = R::Resto, .FlagB = true}},
     {.UF = "RN", .Tamanho = 10, .Padrao = "20dddddddX", .X = {.LinhaPesos = 11, .Regra = R::Resto, .FlagB = true}},
     {.UF = "RS", .Tamanho = 10, .Padrao = "dddddddddX", .X = {.LinhaPesos = 1}},
@@ -152,6 +154,14 @@ constexpr bool TabelaBemFormada() {
 }
 static_assert(TabelaBemFormada(), "malformed IE rule set");
 
+// The literal characters that open a pattern ("75" of "75ddddddX").
+constexpr std::string_view PrefixoLiteral(std::string_view padrao) {
+    std::size_t n = 0;
+    while (n < padrao.size() && Digito(padrao[n]))
+        ++n;
+    return padrao.substr(0, n);
+}
+
 // The check digit `d` of the number (padded to its rule set's length).
 int CalculaDigito(const TDigitoIE& d, int modulo, std::string_view numero) {
     const auto& pesos = Pesos[d.LinhaPesos - 1];
@@ -189,6 +199,9 @@ const TRegraIE* TRegraIE::Para(std::string_view uf, std::string_view numero) {
             break;
         case TUsoRegraIE::PrefixoP:
             if (!numero.empty() && numero.front() == 'P') return &r;
+            break;
+        case TUsoRegraIE::PeloPrefixo:
+            if (numero.starts_with(PrefixoLiteral(r.Padrao))) return &r;
             break;
         }
     }

@@ -38,6 +38,7 @@ enum class TUsoRegraIE : std::uint8_t {
     Sempre,      // the state's remaining numbers
     PeloTamanho, // numbers with exactly Tamanho characters
     PrefixoP,    // numbers beginning with "P" (rural producer)
+    PeloPrefixo, // numbers beginning with the literal characters that open Padrao
 };
 
 // A rule set of the state registrations: one row of the table in TRegraIE.cpp.

@@ -112,8 +112,8 @@ bool TSpedFiscalBloco0::Registro0005() {
     r.NUM = q.texto("num");
     r.COMPL = q.texto("compl");
     r.BAIRRO = q.texto("bairro");
-    r.FONE = SomenteNumeros(q.texto("fone"));
-    r.FAX = SomenteNumeros(q.texto("fax"));
+    r.FONE = geracao::TelefoneEFD(q.texto("fone"));
+    r.FAX = geracao::TelefoneEFD(q.texto("fax"));
     r.EMAIL = q.texto("email");
     RegistroProcessado();
     return true;
@@ -142,8 +142,8 @@ bool TSpedFiscalBloco0::Registro0100() {
     r.NUM = Apara(q.texto("num"));
     r.COMPL = Apara(q.texto("compl"));
     r.BAIRRO = Apara(q.texto("bairro"));
-    r.FONE = SomenteNumeros(q.texto("fone"));
-    r.FAX = SomenteNumeros(q.texto("fax"));
+    r.FONE = geracao::TelefoneEFD(q.texto("fone"));
+    r.FAX = geracao::TelefoneEFD(q.texto("fax"));
     r.EMAIL = Apara(q.texto("email"));
     r.COD_MUN = Inteiro(q, q.coluna("cod_mun"));
     RegistroProcessado();

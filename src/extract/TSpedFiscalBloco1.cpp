@@ -78,7 +78,7 @@ bool TSpedFiscalBloco1::GerarRegistro1010() {
     r.IND_CCRF = geracao::SimNao(0);
     r.IND_COMB = geracao::SimNao(0);
     r.IND_USINA = geracao::SimNao(0);
-    r.IND_VA = geracao::SimNao(1);
+    r.IND_VA = geracao::SimNao(0);
     r.IND_EE = geracao::SimNao(0);
     // The writer answers IND_CART from the card-sale lines the file carries.
     r.IND_CART = geracao::SimNao(0);

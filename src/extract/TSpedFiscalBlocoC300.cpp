@@ -27,7 +27,8 @@ constexpr std::string_view SqlC300 =
     "LEFT JOIN cliente l ON l.codigo = n.cliente LEFT JOIN cidade c ON c.codigo = l.cidade LEFT JOIN "
     "natureza z ON z.codigo = n.cfop WHERE CAST(n.datasaidaentrada AS DATE) BETWEEN :pdt_ini AND "
     ":pdt_fim AND n.tipo = 0 AND n.status <> 'C' AND n.saidaentrada = 'S' and n.nfe_protocolo <> "
-    "\"CONTINGENCIA\" AND n.empresa = :pempresa GROUP BY dt_doc, ser, sub, cod_mod";
+    "\"CONTINGENCIA\" AND n.empresa = :pempresa GROUP BY dt_doc, ser, sub, cod_mod "
+    "ORDER BY dt_doc, ser, sub, cod_mod";
 
 // The day's series and subseries may be NULL: "<=>" finds those notes too.
 constexpr std::string_view SqlC310 =
@@ -42,7 +43,7 @@ constexpr std::string_view SqlC320 =
     "situacaotributaria s ON s.indice = i.situa_tribut AND s.tipo = 'ICMS' LEFT JOIN natureza z ON "
     "z.codigo = i.natureza WHERE n.tipo = 0 AND n.dataemissao = :pdt_emissao AND n.serie <=> :pserie "
     "AND n.subserie <=> :psub_serie AND n.saidaentrada = 'S' AND n.status <> 'C' and n.nfe_protocolo <> "
-    "\"CONTINGENCIA\" AND n.empresa = :pempresa GROUP BY s.cod, z.cod, i.icms";
+    "\"CONTINGENCIA\" AND n.empresa = :pempresa GROUP BY s.cod, z.cod, i.icms ORDER BY s.cod, z.cod, i.icms";
 
 // The items of one analytic total: its ICMS situation, CFOP and rate.
 constexpr std::string_view SqlC321 =
@@ -54,7 +55,7 @@ constexpr std::string_view SqlC321 =
     "JOIN natureza z ON z.codigo = i.natureza WHERE n.dataemissao = :pdt_emissao AND n.serie <=> "
     ":pserie AND n.subserie <=> :psub_serie AND n.tipo = 0 AND n.saidaentrada = 'S' AND n.status <> "
     "'C' and n.nfe_protocolo <> \"CONTINGENCIA\" AND n.empresa = :pempresa AND s.cod <=> :pcst_icms "
-    "AND z.cod <=> :pcfop AND i.icms <=> :paliq_icms GROUP BY i.produto";
+    "AND z.cod <=> :pcfop AND i.icms <=> :paliq_icms GROUP BY i.produto ORDER BY i.produto";
 
 constexpr std::string_view SqlC350 =
     "SELECT 'C350' AS reg, n.codigo, n.serie AS ser, n.subserie AS sub_ser, n.nota AS num_doc, "
@@ -75,7 +76,8 @@ constexpr std::string_view SqlC390 =
     " NULL AS cod_obs FROM items_nota i LEFT JOIN nota n ON n.codigo = i.cod_nota LEFT JOIN "
     "situacaotributaria s ON s.indice = i.situa_tribut AND s.tipo = 'ICMS' LEFT JOIN natureza z ON "
     "z.codigo = i.natureza WHERE n.codigo <> 0 AND n.tipo = 0 AND n.saidaentrada = 'S' AND n.status "
-    "<> 'C' and n.codigo = :nota GROUP BY s.codigo, z.cod, i.icms";
+    "<> 'C' and n.codigo = :nota GROUP BY s.codigo, z.cod, i.icms "
+    "ORDER BY s.codigo, z.cod, i.icms";
 
 // A text column that may be NULL.
 std::optional<std::string> TextoOuNulo(const db::Consulta& q, db::Coluna c) {

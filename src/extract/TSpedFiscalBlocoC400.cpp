@@ -49,14 +49,15 @@ constexpr std::string_view SqlC420 =
     "situacaotributaria s1 ON s1.tipo = 'ICMS' AND s1.indice = CASE WHEN (UPPER(t.imposto) = 'I') "
     "THEN 2 WHEN (UPPER(t.imposto) = 'F') THEN 9 WHEN (UPPER(t.imposto) = 'N') THEN 3 WHEN "
     "(UPPER(t.imposto) NOT IN ('CANC','DESC')) THEN "
-    "0 ELSE NULL END WHERE t.ecf = :pequip_ecf AND t.data = :pdt_totalizador GROUP BY t.imposto";
+    "0 ELSE NULL END WHERE t.ecf = :pequip_ecf AND t.data = :pdt_totalizador GROUP BY t.imposto "
+    "ORDER BY t.imposto";
 
 constexpr std::string_view SqlC425 =
     "SELECT 'C425' AS reg, i.produto AS cod_item, SUM(i.quantidade) AS qtd, r.unidade AS unid, "
     "SUM(i.total) AS vl_item, SUM(0) AS vl_pis, SUM(0) AS vl_cofins FROM pedido p JOIN items_pedido i"
     " ON i.pedido = p.codigo JOIN produto r ON r.codigo = i.produto WHERE p.data = :pdt_pedido AND "
     "p.ecf = :pequip_ecf AND p.nota = 3 AND p.status <> 'C' AND r.situa_tribut = :psituacao AND "
-    "(:paliquota < 0 OR r.icms = :paliquota) GROUP BY cod_item, unid";
+    "(:paliquota < 0 OR r.icms = :paliquota) GROUP BY cod_item, unid ORDER BY cod_item, unid";
 
 // The day's tickets (sales registered on the printer, pedido.nota 3), those
 // sold to no registered customer included.
@@ -103,7 +104,7 @@ constexpr std::string_view SqlC490 =
     "p.codigo JOIN produto r ON r.codigo = i.produto LEFT JOIN natureza z ON z.codigo = r.natur_saida"
     " LEFT JOIN situacaotributaria s1 ON s1.indice = r.situa_tribut AND s1.tipo = 'ICMS' WHERE p.data"
     " = :pdt_pedido AND p.ecf = :pequip_ecf AND p.status <> 'C' AND p.nota = 3 GROUP BY s1.cod, "
-    "z.cod, r.icms";
+    "z.cod, r.icms ORDER BY s1.cod, z.cod, r.icms";
 
 struct TColunasC405 {
     explicit TColunasC405(const db::Consulta& q)

@@ -44,7 +44,7 @@ constexpr std::string_view SqlC590 =
     "vl_bc_icms_st, SUM(i.valoricmsst) AS vl_icms_st, SUM(i.reducao) AS vl_red_bc, NULL AS cod_obs "
     "FROM items_nota i LEFT JOIN natureza n ON n.codigo = i.natureza LEFT JOIN situacaotributaria s1 "
     "ON s1.indice = i.situa_tribut AND s1.tipo = 'ICMS' WHERE i.cod_nota = :pnota GROUP BY s1.cod, "
-    "n.cod, i.icms";
+    "n.cod, i.icms ORDER BY s1.cod, n.cod, i.icms";
 
 } // namespace
 
@@ -95,6 +95,10 @@ bool TSpedFiscalBlocoC::GerarRegistroC500() {
         r.SER = q.texto(cSer);
         r.SUB = q.texto(cSub);
         r.COD_CONS = q.texto(cCodCons);
+        // The ERP keeps no consumer class: the one the user gave serves every
+        // energy (06) and gas (28) bill; a water bill (29) takes another table.
+        if (r.COD_CONS.empty() && (r.COD_MOD == "06" || r.COD_MOD == "28"))
+            r.COD_CONS = m_contexto.ClasseConsumo;
         r.NUM_DOC = q.texto(cNumDoc);
         r.DT_DOC = q.data(cDtDoc);
         r.TP_LIGACAO = geracao::IntToTpLigacao(static_cast<int>(q.inteiro(cTpLigacao)));

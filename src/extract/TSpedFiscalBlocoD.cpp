@@ -81,7 +81,7 @@ bool TSpedFiscalBlocoD::GerarRegistroD100() {
         "nota_inf_complementar x WHERE x.nota = n.codigo) WHERE "
         "n.datasaidaentrada BETWEEN :pdt_ini AND :pdt_fim AND n.empresa = :pempresa AND n.tipo IN "
         "(4,12,13,14,15,16,17,18) AND n.saidaentrada = 'E' AND n.tipoenvio <> 3 and "
-        "n.nfe_protocolo <> :pcontingencia");
+        "COALESCE(n.nfe_protocolo, '') <> :pcontingencia");
     q.paramData("pdt_ini", m_contexto.SpedFiscalGeracao->DT_INI());
     q.paramDataFimDoDia("pdt_fim", m_contexto.SpedFiscalGeracao->DT_FIN());
     q.paramInteiro("pempresa", m_contexto.CodEmpresa);
@@ -169,7 +169,7 @@ void TSpedFiscalBlocoD::GerarRegistroD190(std::int64_t nota) {
             "vl_red_bc, "
             "NULL AS cod_obs FROM items_nota i LEFT JOIN natureza n ON n.codigo = i.natureza LEFT JOIN "
             "situacaotributaria s1 ON s1.indice = i.situa_tribut AND s1.tipo = 'ICMS' WHERE i.cod_nota = "
-            ":pnota GROUP BY s1.cod, n.cod, i.icms",
+            ":pnota GROUP BY s1.cod, n.cod, i.icms ORDER BY s1.cod, n.cod, i.icms",
             db::SemCursor);
     db::Consulta& q = *m_consultaD190;
     q.paramInteiro("pnota", nota);
@@ -280,7 +280,7 @@ bool TSpedFiscalBlocoD::GerarRegistroD500() {
         "ON i.codigo = (SELECT MIN(x.codigo) FROM nota_inf_complementar x WHERE x.nota = n.codigo) WHERE "
         "n.datasaidaentrada BETWEEN :pdt_ini AND :pdt_fim AND "
         "n.empresa = :pempresa AND n.tipo IN (7,8) AND n.saidaentrada = 'E' AND n.tipoenvio <> 3 "
-        "and n.nfe_protocolo <> :pcontingencia");
+        "and COALESCE(n.nfe_protocolo, '') <> :pcontingencia");
     q.paramData("pdt_ini", m_contexto.SpedFiscalGeracao->DT_INI());
     q.paramDataFimDoDia("pdt_fim", m_contexto.SpedFiscalGeracao->DT_FIN());
     q.paramInteiro("pempresa", m_contexto.CodEmpresa);
@@ -365,7 +365,8 @@ void TSpedFiscalBlocoD::GerarRegistroD590(std::int64_t nota) {
             "vl_opr, SUM(i.baseicms) AS vl_bc_icms, SUM(i.valoricms) AS vl_icms, 0 AS vl_bc_icms_uf, 0 AS "
             "vl_icms_uf, SUM(i.reducao) AS vl_red_bc, NULL AS cod_obs FROM items_nota i LEFT JOIN natureza n "
             "ON n.codigo = i.natureza LEFT JOIN situacaotributaria s1 ON s1.indice = i.situa_tribut AND "
-            "s1.tipo = 'ICMS' WHERE i.cod_nota = :pnota GROUP BY s1.cod, n.cod, i.icms",
+            "s1.tipo = 'ICMS' WHERE i.cod_nota = :pnota GROUP BY s1.cod, n.cod, i.icms "
+            "ORDER BY s1.cod, n.cod, i.icms",
             db::SemCursor);
     db::Consulta& q = *m_consultaD590;
     q.paramInteiro("pnota", nota);

@@ -80,9 +80,13 @@ void TSpedFiscalBlocoE::gerar(bool gerarBloco) {
     ComDados = GerarRegistroE100() || ComDados;
     ComDados = GerarRegistroE110() || ComDados;
     ComDados = GerarRegistroE200() || ComDados;
-    ComDados = GerarRegistroE500() || ComDados;
-    ComDados = GerarRegistroE510() || ComDados;
-    ComDados = GerarRegistroE520() || ComDados;
+    // The IPI assessment (E500 and its children) belongs to an industrial
+    // establishment only: with IND_ATIV 1 the group must not exist.
+    if (m_contexto.AtividadeGeracao == efd::atIndustrial) {
+        ComDados = GerarRegistroE500() || ComDados;
+        ComDados = GerarRegistroE510() || ComDados;
+        ComDados = GerarRegistroE520() || ComDados;
+    }
 
     efd::TRegistroE001& e001 = Bloco().RegistroE001New();
     e001.IND_MOV = ComDados ? efd::imComDados : efd::imSemDados;
@@ -327,7 +331,7 @@ bool TSpedFiscalBlocoE::GerarRegistroE510() {
         "LEFT JOIN situacaotributaria s ON s.indice = i.situa_tribut_ipi AND s.tipo = 'IPI' "
         "WHERE n.status <> 'C' AND n.dataemissao BETWEEN :pdt_ini AND :pdt_fim "
         "AND n.empresa = :pempresa AND n.tipoenvio = 1 AND i.ipi > 0 "
-        "GROUP BY z.cod, s.cod",
+        "GROUP BY z.cod, s.cod ORDER BY z.cod, s.cod",
         db::SemCursor);
     q.paramData("pdt_ini", m_contexto.SpedFiscalGeracao->DT_INI());
     q.paramDataFimDoDia("pdt_fim", m_contexto.SpedFiscalGeracao->DT_FIN());

@@ -44,6 +44,9 @@ struct TContextoGeracao {
     efd::TCodFin FinalidadeGeracao = efd::raOriginal;
     // CLAS_ESTAB_IND of 0002; empty when not informed.
     std::string ClassificacaoIndustrial;
+    // COD_CONS of the energy and gas bills (C500 of models 06 and 28); empty
+    // when not informed.
+    std::string ClasseConsumo;
     // Kept from run to run (PreencheContexto leaves it).
     TModoExtracao ModoExtracao = TModoExtracao::EmLote;
     TListaCodigos ListaParticipantes;

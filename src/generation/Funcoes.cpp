@@ -14,6 +14,14 @@ std::string SomenteNumeros(std::string_view texto) {
     return r;
 }
 
+std::string TelefoneEFD(std::string_view texto) {
+    constexpr std::size_t TamanhoCampo = 11;
+    std::string digitos = SomenteNumeros(texto);
+    if (digitos.size() > TamanhoCampo && digitos.size() <= TamanhoCampo + 2 && digitos.starts_with("55"))
+        digitos.erase(0, 2);
+    return digitos;
+}
+
 std::string RemoveSinais(std::string_view texto) {
     // ASCII signs, then the UTF-8 forms of the others.
     static constexpr std::string_view Ascii = "\"!@#$%&*()_+-={[}]/?:;>.<,\\|";

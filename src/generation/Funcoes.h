@@ -12,6 +12,12 @@ namespace geracao {
 
 // Keeps only the characters "0" to "9", in order.
 std::string SomenteNumeros(std::string_view texto);
+// The digits of a phone number as FONE and FAX (0005, 0100) take them, at
+// most 11: the area code and the number. A number kept with Brazil's country
+// code ("+55 (11) 2063-4410") loses the leading 55 when the digits would not
+// fit otherwise; any other overlong number keeps its digits, for the field's
+// size check to report.
+std::string TelefoneEFD(std::string_view texto);
 // Drops every punctuation sign of the set below and keeps everything else,
 // accented letters included: " “ ” ! @ # $ % ¨ & * ( ) _ + - = { [ } ] / ? : ; > . < , \ | º ª § ¹ ² ³ ¢ ¬ °
 std::string RemoveSinais(std::string_view texto);

@@ -39,6 +39,11 @@ std::optional<TFalhaEntrada> ValidaEntradas(const TEntradasGeracao& e) {
         return TFalhaEntrada{TCampoEntrada::ClassificacaoIndustrial,
                              "Classificação do estabelecimento industrial \"" + e.ClassificacaoIndustrial +
                                  "\" inválida: informe um código de 00 a 09 da tabela 4.5.5."};
+    if (!e.ClasseConsumo.empty() && !efd::ClasseConsumoValida(e.ClasseConsumo))
+        return TFalhaEntrada{
+            TCampoEntrada::ClasseConsumo,
+            "Classe de consumo \"" + e.ClasseConsumo +
+                "\" inválida: informe um código de 01 a 08 (01 Comercial … 08 Serviço Público)."};
     return std::nullopt;
 }
 
@@ -105,6 +110,7 @@ void TGeracao::Executa(const TEntradasGeracao& e, const TEventosGeracao& eventos
         m_contexto.ProcessaMensagens = processa;
         m_contexto.ClassificacaoIndustrial =
             m_contexto.AtividadeGeracao == efd::atIndustrial ? e.ClassificacaoIndustrial : std::string();
+        m_contexto.ClasseConsumo = e.ClasseConsumo;
 
         temporario = NomeTemporario(destino);
         PreparaEscrita(m_writer, temporario.string(), e.DataInicial, e.DataFinal);

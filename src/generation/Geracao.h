@@ -42,6 +42,10 @@ struct TEntradasGeracao {
     // CLAS_ESTAB_IND of 0002 (table 4.5.5) for an industrial establishment;
     // empty when not informed. The ERP does not keep it.
     std::string ClassificacaoIndustrial;
+    // COD_CONS of the energy and gas bills (C500 of models 06 and 28): the
+    // establishment's consumer class, 01 to 08; empty when not informed. The
+    // ERP does not keep it.
+    std::string ClasseConsumo;
 
     bool Bloco(TBlocoGeracao b) const { return Blocos[static_cast<std::size_t>(b)]; }
     void Bloco(TBlocoGeracao b, bool marcado) { Blocos[static_cast<std::size_t>(b)] = marcado; }
@@ -56,7 +60,8 @@ enum class TCampoEntrada {
     Perfis,
     Atividade,
     Finalidade,
-    ClassificacaoIndustrial
+    ClassificacaoIndustrial,
+    ClasseConsumo
 };
 
 struct TFalhaEntrada {

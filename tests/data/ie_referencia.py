@@ -77,7 +77,8 @@ def ie(uf, n):
         d2 = m11(wsum(dig(n[:11]) + [d1], [5,4,3,2,9,8,7,6,5,4,3,2]))
         return n[11:] == f'{d1}{d2}'
     if uf == 'GO':
-        if not re.fullmatch(r'1[015]\d{7}', n): return False
+        # Prefixes 10, 11 and 15; 20 to 29 issued since 2023.
+        if not re.fullmatch(r'(1[015]|2\d)\d{7}', n): return False
         s = wsum(dig(n[:8]), range(9, 1, -1))
         r = s % 11
         v = int(n[:8])
@@ -87,7 +88,7 @@ def ie(uf, n):
         return dv == int(n[8])
     if uf == 'MA': return bool(re.fullmatch(r'12\d{7}', n)) and std9(n)
     if uf == 'MS': return bool(re.fullmatch(r'28\d{7}', n)) and std9(n)
-    if uf == 'PA': return bool(re.fullmatch(r'15\d{7}', n)) and std9(n)
+    if uf == 'PA': return bool(re.fullmatch(r'(15|75)\d{7}', n)) and std9(n)  # 75 since 2024
     if uf == 'PB': return bool(re.fullmatch(r'16\d{7}', n)) and std9(n)
     if uf == 'PI': return bool(re.fullmatch(r'19\d{7}', n)) and std9(n)
     if uf == 'MT':
@@ -120,7 +121,7 @@ def ie(uf, n):
         d2 = m11(wsum(dig(n[:7]) + [d1], [9,8,7,6,5,4,3,2]))
         return n[7:] == f'{d1}{d2}'
     if uf == 'RJ':
-        if not re.fullmatch(r'[1789]\d{7}', n): return False
+        if not re.fullmatch(r'\d{8}', n): return False  # any first digit
         return m11(wsum(dig(n[:7]), [2,7,6,5,4,3,2])) == int(n[7])
     if uf == 'RN':
         if len(n) == 9:

@@ -52,7 +52,7 @@ TEST(BlocoC100, RegularInvoiceLine) {
     ASSERT_EQ(linhas.size(), 2u);
     EXPECT_EQ(linhas[0], "|C001|0|");
     EXPECT_EQ(linhas[1],
-              "|C100|1|0|CLI1|55|00|1|123|35240312345678000195550010000001231000001234|05032024|"
+              "|C100|1|0|CLI1|55|00|001|123|35240312345678000195550010000001231000001234|05032024|"
               "06032024|1000,50|1|0,00|0,00|1000,50|1|0,00|0,00|0,00|1000,50|180,09|0,00|0,00|0,00||"
               "6,50|||");
     EXPECT_EQ(Campos(linhas[1]), 29);
@@ -61,7 +61,7 @@ TEST(BlocoC100, RegularInvoiceLine) {
 
 TEST(BlocoC100, KeyMessageUnlessNumberDisabled) {
     const std::string mensagem = "(C-C100) Nota: 123\r\n"
-                                 "         Série: 1\r\n"
+                                 "         Série: 001\r\n"
                                  "         Emitida no dia: 05/03/2024\r\n"
                                  "         Modelo: 55\r\n"
                                  "         ChaveNF:  \r\n";
@@ -92,7 +92,10 @@ TEST(BlocoC100, KeyMessageUnlessNumberDisabled) {
     }
 }
 
-TEST(BlocoC100, CancelledTypesBlankDatesIndicatorsAndZeroAmounts) {
+TEST(BlocoC100, VoidDocumentKeepsOnlyItsIdentificationAndNoChildren) {
+    // The guide's exception: REG, IND_OPER, IND_EMIT, COD_MOD, COD_SIT, SER,
+    // NUM_DOC and CHV_NFE (not for a disabled number), every other field
+    // empty whatever the ERP holds, and no child register.
     const std::pair<TCodSit, const char*> situacoes[] = {{sdCancelado, "02"},
                                                          {sdCanceladoExtemp, "03"},
                                                          {sdDoctoDenegado, "04"},
@@ -101,6 +104,7 @@ TEST(BlocoC100, CancelledTypesBlankDatesIndicatorsAndZeroAmounts) {
         BlocoC b(Data(2024, 3, 1));
         TRegistroC100& r = b.C().RegistroC100New();
         r.IND_OPER = tpSaidaPrestacao;
+        r.COD_PART = "CLI1";
         r.COD_MOD = "55";
         r.COD_SIT = situacao;
         r.SER = "1";
@@ -110,11 +114,19 @@ TEST(BlocoC100, CancelledTypesBlankDatesIndicatorsAndZeroAmounts) {
         r.DT_E_S = Data(2024, 3, 5);
         r.IND_PGTO = tpPrazo;
         r.IND_FRT = tfPorContaEmitente;
-        r.VL_BC_ICMS = M("10"); // a non-zero amount is still written
-        const auto linhas = b.Escreve("C100");
-        ASSERT_EQ(linhas.size(), 1u);
-        EXPECT_EQ(linhas[0], std::string("|C100|1|0||55|") + codigo + "|1|77|KEY||||||||||||10,00|||||||||");
-        EXPECT_EQ(Campos(linhas[0]), 29);
+        r.VL_DOC = M("10");
+        r.VL_BC_ICMS = M("10");
+        r.VL_ICMS = M("1.8");
+        r.VL_PIS = M("0.17");
+        TRegistroC190& c190 = r.RegistroC190.New();
+        c190.CST_ICMS = "000";
+        c190.CFOP = "5102";
+        c190.VL_OPR = M("10");
+        const std::string chave = situacao == sdDoctoNumInutilizada ? "" : "KEY";
+        const std::vector<std::string> esperadas{"|C001|0|", std::string("|C100|1|0||55|") + codigo +
+                                                                 "|001|77|" + chave + std::string(21, '|')};
+        EXPECT_EQ(b.Escreve(), esperadas) << codigo;
+        EXPECT_EQ(b.C().RegistroC190Count, 0) << codigo;
     }
 }
 
@@ -128,8 +140,9 @@ TEST(BlocoC100, ZeroAmountsByModel) {
     const Caso casos[] = {
         {"01", "|C100|0|1|FOR1|01|00|1|5||01032024|01032024|0,00|0|0,00|0,00|0,00|9|0,00|0,00|0,00|0,00|0,00|"
                "0,00|0,00|0,00|||||"},
-        {"65", "|C100|0|1|FOR1|65|00|1|5||01032024|01032024|0,00|0|0,00|0,00|0,00|9|0,00|0,00|0,00|0,00|0,00|"
-               "|||||||"},
+        {"65",
+         "|C100|0|1|FOR1|65|00|001|5||01032024|01032024|0,00|0|0,00|0,00|0,00|9|0,00|0,00|0,00|0,00|0,00|"
+         "|||||||"},
     };
     for (const Caso& c : casos) {
         BlocoC b(Data(2024, 3, 1));
@@ -339,7 +352,7 @@ TEST(BlocoC170, ChildrenOrderAndTheirLayoutShapes) {
         {Data(2016, 5, 1),
          vlVersao110,
          "SP",
-         {"|C171|001|1500,000|", "|C172|100,00|5,00|5,00|", "|C176|55|10|1|02052016|F1|1,000|2,500|3,000|",
+         {"|C171|001|1500,000|", "|C172|100,00|5,00|5,00|", "|C176|55|10|001|02052016|F1|1,000|2,500|3,000|",
           "|C179|1,00|0,00|0,00|0,00|0,00|",
           "|C180||2,000000||0,000000|0,000000|0,000000|0,000000|0,000000|||"}},
         // 2017 and layout 012: C176 with 26 fields; the IPI seal in C177.
@@ -347,7 +360,7 @@ TEST(BlocoC170, ChildrenOrderAndTheirLayoutShapes) {
          vlVersao111,
          "PE",
          {"|C171|001|1500,000|", "|C172|100,00|5,00|5,00|",
-          "|C176|55|10|1|02052016|F1|1,000|2,500|3,000||0|0,00|0,00|0,00|0,000|0,00|0,000||||||||||",
+          "|C176|55|10|001|02052016|F1|1,000|2,500|3,000||0|0,00|0,00|0,00|0,000|0,00|0,000||||||||||",
           "|C177|SELO|4|", "|C179|1,00|0,00|0,00|0,00|0,00|",
           "|C180||2,000000||0,000000|0,000000|0,000000|0,000000|0,000000|||"}},
         // Layout 013 on: C176 with its FCP-ST field; C177 with COD_INF_ITEM.
@@ -355,7 +368,7 @@ TEST(BlocoC170, ChildrenOrderAndTheirLayoutShapes) {
          vlVersao117,
          "PE",
          {"|C171|001|1500,000|", "|C172|100,00|5,00|5,00|",
-          "|C176|55|10|1|02052016|F1|1,000|2,500|3,000||0|0,00|0,00|0,00|0,000|0,00|0,000||||||||||0,750|",
+          "|C176|55|10|001|02052016|F1|1,000|2,500|3,000||0|0,00|0,00|0,00|0,000|0,00|0,000||||||||||0,750|",
           "|C177|INF1|", "|C179|1,00|0,00|0,00|0,00|0,00|",
           "|C180||2,000000||0,000000|0,000000|0,000000|0,000000|0,000000|||"}},
     };
@@ -507,7 +520,7 @@ TEST(BlocoC100, OtherChildrenLines) {
         "|C110|000001|Texto  com barra|",
         "|C111|P1|3|",
         "|C112|1|SP|9||12,35|10032024||",
-        "|C113|0|1||55|||8||CH|",
+        "|C113|0|1||55|000||8||CH|",
         "|C115|9|||||||||",
         "|C120|1|DI1|0,00|0,00||",
         "|C140|1|99||F1|02|200,00|",

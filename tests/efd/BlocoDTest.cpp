@@ -89,7 +89,7 @@ TEST(BlocoD, D100LineByPeriodAndSituation) {
         std::string linha;
     };
     const std::string ini = "|D100|0|1|F1|57|";
-    const std::string doc = "|1||4321|";
+    const std::string doc = "|001||4321|";
     const std::string datas = "|04032024|05032024|0||";
     const Caso casos[] = {
         // from 2018 the line ends with the two municipalities
@@ -108,15 +108,14 @@ TEST(BlocoD, D100LineByPeriodAndSituation) {
          ini + "08" + doc + Chave + datas + "0,00|0,00|1|0,00|0,00|0,00|0,00|7||3550308|4106902|"},
         // A void document keeps only its identification (and its key, but
         // for a disabled number): no participant, dates, CT-e type, freight,
-        // information or municipalities; zero amounts empty, others kept.
+        // amounts, information or municipalities, whatever the ERP holds.
         {Data(2024, 3, 1), sdCancelado, true, "|D100|0|1||57|02" + doc + Chave + std::string(16, '|')},
-        {Data(2024, 3, 1), sdCancelado, false,
-         "|D100|0|1||57|02" + doc + Chave + "|||||1250,50|||1250,50|1250,50|150,06||||||"},
+        {Data(2024, 3, 1), sdCancelado, false, "|D100|0|1||57|02" + doc + Chave + std::string(16, '|')},
+        {Data(2024, 3, 1), sdDoctoDenegado, false, "|D100|0|1||57|04" + doc + Chave + std::string(16, '|')},
         {Data(2024, 3, 1), sdCanceladoExtemp, true, "|D100|0|1||57|03" + doc + Chave + std::string(16, '|')},
         {Data(2017, 12, 1), sdDoctoDenegado, true, "|D100|0|1||57|04" + doc + Chave + std::string(14, '|')},
         {Data(2024, 3, 1), sdDoctoNumInutilizada, true, "|D100|0|1||57|05" + doc + std::string(16, '|')},
-        {Data(2024, 3, 1), sdDoctoNumInutilizada, false,
-         "|D100|0|1||57|05" + doc + "|||||1250,50|||1250,50|1250,50|150,06||||||"},
+        {Data(2024, 3, 1), sdDoctoNumInutilizada, false, "|D100|0|1||57|05" + doc + std::string(16, '|')},
     };
     for (const Caso& c : casos) {
         BlocoDIsolado b(c.inicio);
@@ -228,13 +227,13 @@ TEST(BlocoD, D100ChildrenFollowTheirDocumentInLayoutOrder) {
     const auto linhas = b.Escreve();
     const std::vector<std::string> esperado = {
         "|D001|0|",
-        "|D100|0|1|F1|57|00|1||4321|" + Chave +
+        "|D100|0|1|F1|57|00|001||4321|" + Chave +
             "|04032024|05032024|0||1250,50|0,00|1|1250,50|1250,50|150,06|0,00|7||" + "3550308|4106902|",
         "|D190|000|1353|0,00|0,00|0,00|0,00|0,00||",
         "|D195|OBS1|Frete de retorno|",
         "|D197|SP10090001|Crédito presumido||1250,50|12,00|150,06|0,00|",
         "|D195|OBS2||",
-        "|D100|0|1||57|02|1||4321|" + Chave + std::string(16, '|'),
+        "|D100|0|1||57|02|001||4321|" + Chave + std::string(16, '|'),
         "|D990|8|",
     };
     EXPECT_EQ(linhas, esperado);
@@ -266,8 +265,7 @@ TEST(BlocoD, D500LineVoidEmptyAndZeroEmptyAmounts) {
          ini + "01" + doc + "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|3||||6|"},
         // a void bill keeps only its identification and date of issue
         {sdCancelado, true, "0", "0", "|D500|0|1||22|02|U||88|10032024" + std::string(15, '|')},
-        {sdCanceladoExtemp, false, "1.65", "7.6",
-         "|D500|0|1||22|03|U||88|10032024||99,90||99,90||||99,90|24,98||||||"},
+        {sdCanceladoExtemp, false, "1.65", "7.6", "|D500|0|1||22|03|U||88|10032024" + std::string(15, '|')},
     };
     for (const Caso& c : casos) {
         BlocoDIsolado b;
@@ -500,12 +498,12 @@ TEST(BlocoD, WholeBlockThroughTheDocument) {
         if (l.rfind("|D", 0) == 0) blocoD.push_back(l);
     const std::vector<std::string> esperado = {
         "|D001|0|",
-        "|D100|0|1|F1|57|00|1||4321|" + Chave +
+        "|D100|0|1|F1|57|00|001||4321|" + Chave +
             "|04032024|05032024|0||1250,50|0,00|1|1250,50|1250,50|150,06|0,00|7||" + "3550308|4106902|",
         "|D190|000|1353|12,00|625,25|625,25|75,03|0,00||",
         "|D190|000|2353|12,00|625,25|625,25|75,03|0,00||",
         "|D195|OBS1|Prestação de retorno|",
-        "|D100|0|1||57|02|1||4321|" + Chave + std::string(16, '|'),
+        "|D100|0|1||57|02|001||4321|" + Chave + std::string(16, '|'),
         "|D500|0|1|T9|22|00|U||88|10032024|11032024|99,90|0,00|99,90|0,00|0,00|0,00|99,90|24,98|3||||6|",
         "|D590|000|1303|25,00|99,90|99,90|24,98|0,00|0,00|0,00||",
         "|D990|9|",

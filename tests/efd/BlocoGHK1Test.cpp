@@ -144,13 +144,13 @@ TEST(BlocoG, DocumentAndItemLinesFollowTheLayoutOfThePeriod) {
         {vlVersao112,
          2019,
          false,
-         "|G130|1|F1|55|1|123|||",
+         "|G130|1|F1|55|001|123|||",
          "|G140|1|BEM1|",
          {"(G-G140) ITENS: O código do item \"BEM1\" não existe no registro 0200!"}},
         {vlVersao113,
          2020,
          true,
-         "|G130|1|F1|55|1|123||05022020|DA9|",
+         "|G130|1|F1|55|001|123||05022020|DA9|",
          "|G140|1|BEM1|2,50000|UN|18,00|0,00|1,50|0,00|",
          {}},
     };
@@ -502,8 +502,9 @@ TEST(BlocoK, K280NotWrittenBefore2017) {
 
 namespace {
 
-// The 1010 the extractor creates: fixed indicators, GIAF and the last one empty.
-void Cria1010DoExtrator(TBloco_1& b) {
+// A 1010 with the ERP's answers: IND_VA "S" although the file has no 1400,
+// GIAF and the last one empty. The writer answers from the registers.
+TRegistro1010& Cria1010DoExtrator(TBloco_1& b) {
     b.Registro1001New().IND_MOV = imComDados;
     auto& r = b.Registro1010New();
     r.IND_EXP = "N";
@@ -515,22 +516,23 @@ void Cria1010DoExtrator(TBloco_1& b) {
     r.IND_CART = "N";
     r.IND_FORM = "N";
     r.IND_AER = "N";
+    return r;
 }
 
 } // namespace
 
-TEST(Bloco1, R1010HasTheIndicatorsOfTheLayoutWithRequiredValues) {
+TEST(Bloco1, R1010HasTheIndicatorsOfTheLayoutAnsweredByItsRegisters) {
     struct Caso {
         TVersaoLeiauteSPEDFiscal versao;
         int ano;
         std::string linha;
     };
     const Caso casos[] = {
-        {vlVersao111, 2018, "|1010|N|N|N|N|S|N|N|N|N|"},
-        {vlVersao112, 2019, "|1010|N|N|N|N|S|N|N|N|N|N|N|N|"},
-        {vlVersao113, 2020, "|1010|N|N|N|N|S|N|N|N|N|N|N|N|N|"},
-        {vlVersao116, 2023, "|1010|N|N|N|N|S|N|N|N|N|N|N|N|N|"},
-        {vlVersao119, 2026, "|1010|N|N|N|N|S|N|N|N|N|N|N|N|N|"},
+        {vlVersao111, 2018, "|1010|N|N|N|N|N|N|N|N|N|"},
+        {vlVersao112, 2019, "|1010|N|N|N|N|N|N|N|N|N|N|N|N|"},
+        {vlVersao113, 2020, "|1010|N|N|N|N|N|N|N|N|N|N|N|N|N|"},
+        {vlVersao116, 2023, "|1010|N|N|N|N|N|N|N|N|N|N|N|N|N|"},
+        {vlVersao119, 2026, "|1010|N|N|N|N|N|N|N|N|N|N|N|N|N|"},
     };
     for (const Caso& c : casos) {
         Documento d(c.ano, 6, c.versao);
@@ -539,6 +541,16 @@ TEST(Bloco1, R1010HasTheIndicatorsOfTheLayoutWithRequiredValues) {
         EXPECT_EQ(linhas, (std::vector<std::string>{"|1001|0|", c.linha, "|1990|3|"}))
             << CodVerTexto(c.versao);
     }
+    // A register in the file is announced even when the ERP answered "N".
+    Documento d(2024, 6, vlVersao118);
+    Cria1010DoExtrator(d.B1()).IND_VA = "N";
+    auto& r1400 = d.B1().Registro1400New();
+    r1400.COD_ITEM_IPM = "P1";
+    r1400.MUN = "3550308";
+    r1400.VALOR = Moeda(10);
+    const auto linhas = d.GeraBloco('1');
+    ASSERT_GE(linhas.size(), 2u);
+    EXPECT_EQ(linhas[1], "|1010|N|N|N|N|S|N|N|N|N|N|N|N|N|");
 }
 
 TEST(Bloco1, CardSalesGoTo1600UpTo2021And1601From2022) {
@@ -549,8 +561,8 @@ TEST(Bloco1, CardSalesGoTo1600UpTo2021And1601From2022) {
         std::vector<std::string> linhas;
         std::vector<std::string> erros;
     };
-    const std::string n1010_15 = "|1010|N|N|N|N|S|N|N|N|N|N|N|N|N|";
-    const std::string s1010_15 = "|1010|N|N|N|N|S|N|S|N|N|N|N|N|N|";
+    const std::string n1010_15 = "|1010|N|N|N|N|N|N|N|N|N|N|N|N|N|";
+    const std::string s1010_15 = "|1010|N|N|N|N|N|N|S|N|N|N|N|N|N|";
     const Caso casos[] = {
         {2021, vlVersao114, true, false, {"|1001|0|", s1010_15, "|1600|ADM1|100,00|0,00|", "|1990|4|"}, {}},
         {2022,
@@ -610,7 +622,7 @@ TEST(Bloco1, GiafRegistersOnlyForPernambucoFromLayout013) {
     // The file is ISO-8859-1: "apuração" has one byte per letter.
     const std::vector<std::string> comGiaf = {
         "|1001|0|",
-        "|1010|N|N|N|N|S|N|N|N|N|S|S|S|N|",
+        "|1010|N|N|N|N|N|N|N|N|N|S|S|S|N|",
         "|1900|3|apura\xE7\xE3o em separado|",
         "|1960|1|10,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
         "|1970|2|0,00|0,00|0,00|0,00|0,00|0,00|0,00|7,50|0,00|0,00|",
@@ -624,11 +636,11 @@ TEST(Bloco1, GiafRegistersOnlyForPernambucoFromLayout013) {
         {"SP",
          vlVersao113,
          2020,
-         {"|1001|0|", "|1010|N|N|N|N|S|N|N|N|N|N|N|N|N|", "|1900|3|apura\xE7\xE3o em separado|", "|1990|4|"}},
+         {"|1001|0|", "|1010|N|N|N|N|N|N|N|N|N|N|N|N|N|", "|1900|3|apura\xE7\xE3o em separado|", "|1990|4|"}},
         {"PE",
          vlVersao111,
          2018,
-         {"|1001|0|", "|1010|N|N|N|N|S|N|N|N|N|", "|1900|3|apura\xE7\xE3o em separado|", "|1990|4|"}},
+         {"|1001|0|", "|1010|N|N|N|N|N|N|N|N|N|", "|1900|3|apura\xE7\xE3o em separado|", "|1990|4|"}},
     };
     for (const Caso& c : casos) {
         Documento d(c.ano, 1, c.versao, c.uf);
@@ -706,7 +718,7 @@ TEST(BlocosGHK1, AWholeFileCarriesTheBlocksInOrderWithTheirCounts) {
         "|K280|28022023|P1||3,000|0||",
         "|K990|6|",
         "|1001|0|",
-        "|1010|N|N|N|N|S|N|S|N|N|N|N|N|N|",
+        "|1010|N|N|N|N|N|N|S|N|N|N|N|N|N|",
         "|1601|ADM1||250,00|0,00|0,00|",
         "|1990|4|",
         "|9001|0|",

@@ -22,8 +22,6 @@ const std::string DadosTeste = SPEDFISCAL_TEST_DATA;
 // Numbers that public documentation gives as valid but that the IE rule sets of
 // this system reject. The rule set decides; each row says why.
 const std::set<std::pair<std::string, std::string>> DivergenciasIE{
-    // GO numbers begin with 10, 11 or 15; a 20 prefix is not admitted (the check digit itself is right).
-    {"GO", "200245210"},
     // Outside 101031050-101199979 a remainder of 1 gives check digit 0 (110944020 is the valid form);
     // the source accepts 1 as well, after an older SEFAZ-GO procedure.
     {"GO", "110944021"},

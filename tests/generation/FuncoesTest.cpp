@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "generation/ContextoGeracao.h"
 #include "generation/Funcoes.h"
@@ -19,6 +20,26 @@ TEST(Funcoes, TextCleaning) {
     EXPECT_EQ(SimNao(-3), "N");
     EXPECT_EQ(PerfilToStr(pfPerfilB), "B");
     EXPECT_EQ(PerfilToStr(pfNenhum), "");
+}
+
+TEST(Funcoes, PhoneDigitsFitTheField) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"(11) 2063-4410", "1120634410"},
+        {"(11) 98765-4321", "11987654321"},
+        // Brazil's country code does not fit the 11 positions of FONE
+        {"+55 (11) 2063-4410", "1120634410"},
+        {"+55 11 98765-4321", "11987654321"},
+        {"55 (55) 3222-1000", "5532221000"},
+        // an area code 55 of a number that fits stays
+        {"(55) 3222-1000", "5532221000"},
+        {"(55) 99999-1000", "55999991000"},
+        // any other overlong number keeps its digits for the size check
+        {"+1 (212) 555-0100-22", "1212555010022"},
+        {"0800 123 4567 890", "08001234567890"},
+        {"", ""},
+    };
+    for (const auto& [entrada, esperado] : casos)
+        EXPECT_EQ(TelefoneEFD(entrada), esperado) << entrada;
 }
 
 TEST(Funcoes, DocumentModels) {

@@ -95,6 +95,9 @@ TEST(ValidaEntradas, ChecksInOrderWithMessageAndFocus) {
         {[](auto& e) { e.ClassificacaoIndustrial = "10"; }, TCampoEntrada::ClassificacaoIndustrial,
          "Classificação do estabelecimento industrial \"10\" inválida: informe um código de 00 a 09 da "
          "tabela 4.5.5."},
+        {[](auto& e) { e.ClasseConsumo = "09"; }, TCampoEntrada::ClasseConsumo,
+         "Classe de consumo \"09\" inválida: informe um código de 01 a 08 (01 Comercial … 08 Serviço "
+         "Público)."},
     };
     // Each check alone, and each together with every later fault: the first
     // failing check wins.
@@ -129,6 +132,15 @@ TEST(ValidaEntradas, EdgesThatPass) {
     for (const char* c : {"0", "5", "10", "0A", " 00"}) {
         e.ClassificacaoIndustrial = c;
         EXPECT_TRUE(ValidaEntradas(e)) << "classification \"" << c << "\"";
+    }
+    e.ClassificacaoIndustrial.clear();
+    for (const char* c : {"01", "04", "08", ""}) {
+        e.ClasseConsumo = c;
+        EXPECT_FALSE(ValidaEntradas(e)) << "consumer class \"" << c << "\"";
+    }
+    for (const char* c : {"00", "09", "1", "4 ", "AB"}) {
+        e.ClasseConsumo = c;
+        EXPECT_TRUE(ValidaEntradas(e)) << "consumer class \"" << c << "\"";
     }
 }
 

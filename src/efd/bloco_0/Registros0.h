@@ -90,6 +90,24 @@ inline bool ClassificacaoIndustrialValida(std::string_view codigo) {
     return false;
 }
 
+// COD_CONS of the energy (06) and gas (28) bills of C500: the consumer
+// class of the establishment.
+struct TClasseConsumo {
+    const char* codigo;
+    const char* descricao;
+};
+inline constexpr TClasseConsumo ClassesConsumo[] = {
+    {"01", "Comercial"},  {"02", "Consumo Próprio"}, {"03", "Iluminação Pública"},
+    {"04", "Industrial"}, {"05", "Poder Público"},   {"06", "Residencial"},
+    {"07", "Rural"},      {"08", "Serviço Público"},
+};
+
+inline bool ClasseConsumoValida(std::string_view codigo) {
+    for (const auto& c : ClassesConsumo)
+        if (codigo == c.codigo) return true;
+    return false;
+}
+
 // 0005 - Dados complementares da entidade
 struct TRegistro0005 {
     std::string FANTASIA;

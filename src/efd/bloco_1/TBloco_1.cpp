@@ -1,4 +1,5 @@
 #include "efd/bloco_1/TBloco_1.h"
+#include "efd/DocumentoAnulado.h"
 
 #include "efd/Excecoes.h"
 
@@ -8,8 +9,9 @@ namespace {
 
 // An indicator of 1010 is a required "S"/"N": when the extractor left it
 // empty it says whether the file carries the register it announces.
-std::string_view Indicador(const std::string& valor, bool temRegistro) {
-    if (!SoBrancos(valor)) return valor;
+// A 1010 indicator answers whether the file carries its register: "S"
+// obliges the register and "N" forbids it, whatever the ERP answered.
+std::string_view Indicador(const std::string& /*valorDoERP*/, bool temRegistro) {
     return temRegistro ? "S" : "N";
 }
 
@@ -269,8 +271,9 @@ void TBloco_1::WriteRegistro1105(const TRegistro1100& pai) {
 
 void TBloco_1::WriteRegistro1110(const TRegistro1105& pai) {
     for (const TRegistro1110& r : pai.Registro1110)
-        AddLinha(LFill("1110") + LFill(r.COD_PART) + LFill(r.COD_MOD) + LFill(r.SER) + LFill(r.NUM_DOC) +
-                 LFill(r.DT_DOC) + LFill(r.CHV_NFE) + LFill(r.NR_MEMO) + DFill(r.QTD, 3) + LFill(r.UNID));
+        AddLinha(LFill("1110") + LFill(r.COD_PART) + LFill(r.COD_MOD) +
+                 LFill(SerieDoModelo(r.COD_MOD, r.SER)) + LFill(r.NUM_DOC) + LFill(r.DT_DOC) +
+                 LFill(r.CHV_NFE) + LFill(r.NR_MEMO) + DFill(r.QTD, 3) + LFill(r.UNID));
     Registro1110Count += pai.Registro1110.Count();
 }
 
@@ -400,12 +403,13 @@ void TBloco_1::WriteRegistro1400(const TRegistro1001& pai) {
 void TBloco_1::WriteRegistro1500(const TRegistro1001& pai) {
     for (const TRegistro1500& r : pai.Registro1500) {
         AddLinha(LFill("1500") + LFill(Ordinal(r.IND_OPER), 0) + LFill(Ordinal(r.IND_EMIT), 0) +
-                 LFill(r.COD_PART) + LFill(r.COD_MOD) + LFill(Ordinal(r.COD_SIT), 2) + LFill(r.SER) +
-                 LFill(r.SUB) + LFill(r.COD_CONS) + LFill(r.NUM_DOC) + LFill(r.DT_DOC) + LFill(r.DT_E_S) +
-                 LFill(r.VL_DOC, 0, 2) + VLFill(r.VL_DESC) + LFill(r.VL_FORN, 0, 2) + VLFill(r.VL_SERV_NT) +
-                 VLFill(r.VL_TERC) + VLFill(r.VL_DA) + VLFill(r.VL_BC_ICMS) + VLFill(r.VL_ICMS) +
-                 VLFill(r.VL_BC_ICMS_ST) + VLFill(r.VL_ICMS_ST) + LFill(r.COD_INF) + VLFill(r.VL_PIS) +
-                 VLFill(r.VL_COFINS) + LFill(r.TP_LIGACAO) + LFill(r.COD_GRUPO_TENSAO));
+                 LFill(r.COD_PART) + LFill(r.COD_MOD) + LFill(Ordinal(r.COD_SIT), 2) +
+                 LFill(SerieDoModelo(r.COD_MOD, r.SER)) + LFill(r.SUB) + LFill(r.COD_CONS) +
+                 LFill(r.NUM_DOC) + LFill(r.DT_DOC) + LFill(r.DT_E_S) + LFill(r.VL_DOC, 0, 2) +
+                 VLFill(r.VL_DESC) + LFill(r.VL_FORN, 0, 2) + VLFill(r.VL_SERV_NT) + VLFill(r.VL_TERC) +
+                 VLFill(r.VL_DA) + VLFill(r.VL_BC_ICMS) + VLFill(r.VL_ICMS) + VLFill(r.VL_BC_ICMS_ST) +
+                 VLFill(r.VL_ICMS_ST) + LFill(r.COD_INF) + VLFill(r.VL_PIS) + VLFill(r.VL_COFINS) +
+                 LFill(r.TP_LIGACAO) + LFill(r.COD_GRUPO_TENSAO));
         WriteRegistro1510(r);
     }
     Registro1500Count += pai.Registro1500.Count();
@@ -452,8 +456,9 @@ void TBloco_1::WriteRegistro1601(const TRegistro1001& pai) {
 
 void TBloco_1::WriteRegistro1700(const TRegistro1001& pai) {
     for (const TRegistro1700& r : pai.Registro1700) {
-        AddLinha(LFill("1700") + LFill(r.COD_DISP) + LFill(r.COD_MOD) + LFill(r.SER) + LFill(r.SUB) +
-                 LFill(r.NUM_DOC_INI) + LFill(r.NUM_DOC_FIN) + LFill(r.NUM_AUT));
+        AddLinha(LFill("1700") + LFill(r.COD_DISP) + LFill(r.COD_MOD) +
+                 LFill(SerieDoModelo(r.COD_MOD, r.SER)) + LFill(r.SUB) + LFill(r.NUM_DOC_INI) +
+                 LFill(r.NUM_DOC_FIN) + LFill(r.NUM_AUT));
         WriteRegistro1710(r);
     }
     Registro1700Count += pai.Registro1700.Count();
@@ -525,9 +530,9 @@ void TBloco_1::WriteRegistro1923(const TRegistro1921& pai) {
     // CHV_DOCe closes the line from layout 011 on.
     const bool comChave = Bloco_0.Registro0000().COD_VER >= vlVersao110;
     for (const TRegistro1923& r : pai.Registro1923) {
-        std::string linha = LFill("1923") + LFill(r.COD_PART) + LFill(r.COD_MOD) + LFill(r.SER) +
-                            LFill(r.SUB) + LFill(r.NUM_DOC) + LFill(r.DT_DOC) + LFill(r.COD_ITEM) +
-                            LFill(r.VL_AJ_ITEM, 0, 2);
+        std::string linha = LFill("1923") + LFill(r.COD_PART) + LFill(r.COD_MOD) +
+                            LFill(SerieDoModelo(r.COD_MOD, r.SER)) + LFill(r.SUB) + LFill(r.NUM_DOC) +
+                            LFill(r.DT_DOC) + LFill(r.COD_ITEM) + LFill(r.VL_AJ_ITEM, 0, 2);
         if (comChave) linha += LFill(r.CHV_DOCe);
         AddLinha(linha);
     }

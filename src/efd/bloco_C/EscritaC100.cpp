@@ -1,4 +1,5 @@
 // TBloco_C: writers of the invoice group C100 to C197.
+#include "efd/DocumentoAnulado.h"
 #include "efd/Validacao.h"
 #include "efd/bloco_C/TBloco_C.h"
 
@@ -23,7 +24,7 @@ std::string_view Apara(std::string_view s) {
 // documents that carry no dates, no payment and freight indicators and no
 // zero amounts.
 bool SituacaoCancelada(std::string_view codSit) {
-    return std::string_view("02, 03, 04, 05").find(codSit) != std::string_view::npos;
+    return DocumentoAnulado("C100", codSit);
 }
 
 // IND_FRT: the codes changed in 2012 and again in 2018.
@@ -151,6 +152,7 @@ int IndVeicOperCodigo(TIndVeicOper indVeicOper) {
 void TBloco_C::WriteRegistroC100() {
     auto& lista = m_C001->RegistroC100;
     for (TRegistroC100& r : lista) {
+        const std::string serie = SerieDoModelo(r.COD_MOD, r.SER);
         if (r.COD_MOD == "55" && r.COD_SIT != sdDoctoNumInutilizada)
             Check(!Apara(r.CHV_NFE).empty(),
                   "(C-C100) Nota: %s\r\n"
@@ -158,7 +160,7 @@ void TBloco_C::WriteRegistroC100() {
                   "         Emitida no dia: %s\r\n"
                   "         Modelo: %s\r\n"
                   "         ChaveNF: %s\r\n",
-                  r.NUM_DOC, r.SER, r.DT_DOC.formata("dd/mm/yyyy"), r.COD_MOD, r.CHV_NFE);
+                  r.NUM_DOC, serie, r.DT_DOC.formata("dd/mm/yyyy"), r.COD_MOD, r.CHV_NFE);
 
         const std::string codSit = CodSitTexto(r.COD_SIT);
         const bool cancelado = SituacaoCancelada(codSit);
@@ -175,14 +177,22 @@ void TBloco_C::WriteRegistroC100() {
         const bool nfce = r.COD_MOD == "65";
         const auto st = [&](Moeda v) { return nfce ? opcional(v) : z(v); };
 
-        AddLinha(LFill("C100") + LFill(Ordinal(r.IND_OPER)) + LFill(Ordinal(r.IND_EMIT)) + LFill(r.COD_PART) +
-                 LFill(r.COD_MOD) + LFill(codSit) + LFill(r.SER) + LFill(r.NUM_DOC) + LFill(r.CHV_NFE) +
-                 LFill(r.DT_DOC) + LFill(r.DT_E_S) + z(r.VL_DOC) + LFill(IndPgtoTexto(r.IND_PGTO, DT_INI)) +
-                 z(r.VL_DESC) + z(r.VL_ABAT_NT) + z(r.VL_MERC) + LFill(IndFrtTexto(r.IND_FRT, DT_INI)) +
-                 z(r.VL_FRT) + z(r.VL_SEG) + z(r.VL_OUT_DA) + z(r.VL_BC_ICMS) + z(r.VL_ICMS) +
-                 st(r.VL_BC_ICMS_ST) + st(r.VL_ICMS_ST) + st(r.VL_IPI) + opcional(r.VL_PIS) +
-                 opcional(r.VL_COFINS) + opcional(r.VL_PIS_ST) + opcional(r.VL_COFINS_ST));
+        const std::string linha =
+            LFill("C100") + LFill(Ordinal(r.IND_OPER)) + LFill(Ordinal(r.IND_EMIT)) + LFill(r.COD_PART) +
+            LFill(r.COD_MOD) + LFill(codSit) + LFill(serie) + LFill(r.NUM_DOC) + LFill(r.CHV_NFE) +
+            LFill(r.DT_DOC) + LFill(r.DT_E_S) + z(r.VL_DOC) + LFill(IndPgtoTexto(r.IND_PGTO, DT_INI)) +
+            z(r.VL_DESC) + z(r.VL_ABAT_NT) + z(r.VL_MERC) + LFill(IndFrtTexto(r.IND_FRT, DT_INI)) +
+            z(r.VL_FRT) + z(r.VL_SEG) + z(r.VL_OUT_DA) + z(r.VL_BC_ICMS) + z(r.VL_ICMS) +
+            st(r.VL_BC_ICMS_ST) + st(r.VL_ICMS_ST) + st(r.VL_IPI) + opcional(r.VL_PIS) +
+            opcional(r.VL_COFINS) + opcional(r.VL_PIS_ST) + opcional(r.VL_COFINS_ST);
         ++RegistroC100Count;
+        // A cancelled, denied or disabled document keeps only its
+        // identification, whatever the ERP holds, and has no children.
+        if (cancelado) {
+            AddLinha(SomenteIdentificacao(linha, codSit, r.COD_MOD));
+            continue;
+        }
+        AddLinha(linha);
 
         WriteRegistroC101(r);
         WriteRegistroC105(r);
@@ -252,8 +262,8 @@ void TBloco_C::WriteRegistroC113(TRegistroC110& C110) {
     const bool comChave = Versao() >= vlVersao110;
     for (const TRegistroC113& r : C110.RegistroC113) {
         AddLinha(LFill("C113") + LFill(Ordinal(r.IND_OPER)) + LFill(Ordinal(r.IND_EMIT)) + LFill(r.COD_PART) +
-                 LFill(r.COD_MOD) + LFill(r.SER) + LFill(r.SUB) + LFill(r.NUM_DOC) + LFill(r.DT_DOC) +
-                 (comChave ? LFill(r.CHV_DOCe) : std::string()));
+                 LFill(r.COD_MOD) + LFill(SerieDoModelo(r.COD_MOD, r.SER)) + LFill(r.SUB) + LFill(r.NUM_DOC) +
+                 LFill(r.DT_DOC) + (comChave ? LFill(r.CHV_DOCe) : std::string()));
         ++RegistroC113Count;
     }
 }
@@ -446,8 +456,9 @@ void TBloco_C::WriteRegistroC176(TRegistroC170& C170) {
     const bool comFcp = Versao() >= vlVersao112;
     for (const TRegistroC176& r : C170.RegistroC176) {
         std::string linha = LFill("C176") + LFill(r.COD_MOD_ULT_E) + LFill(r.NUM_DOC_ULT_E) +
-                            LFill(r.SER_ULT_E) + LFill(r.DT_ULT_E) + LFill(r.COD_PART_ULT_E) +
-                            DFill(r.QUANT_ULT_E, 3) + DFill(r.VL_UNIT_ULT_E, 3) + DFill(r.VL_UNIT_BC_ST, 3);
+                            LFill(SerieDoModelo(r.COD_MOD_ULT_E, r.SER_ULT_E)) + LFill(r.DT_ULT_E) +
+                            LFill(r.COD_PART_ULT_E) + DFill(r.QUANT_ULT_E, 3) + DFill(r.VL_UNIT_ULT_E, 3) +
+                            DFill(r.VL_UNIT_BC_ST, 3);
         if (desde2017) {
             linha += LFill(r.CHAVE_NFE_ULT_E) + LFill(r.NUM_ITEM_ULT_E) +
                      LFill(r.VL_UNIT_BC_ICMS_ULT_E, 0, 2) + LFill(r.ALIQ_ICMS_ULT_E, 0, 2) +

@@ -1,5 +1,6 @@
 // TBloco_C: writers of the consumer-note groups, C300 to C330 (profiles B and
 // C) and C350 to C390 (profile A).
+#include "efd/DocumentoAnulado.h"
 #include "efd/bloco_C/TBloco_C.h"
 
 namespace efd {
@@ -16,9 +17,10 @@ void TBloco_C::WriteRegistroC300() {
     if (!lista.Vazia()) {
         Check(Perfil() != pfPerfilA, MensagemSaidaPerfil, "C300", "PerfilA");
         for (TRegistroC300& r : lista) {
-            AddLinha(LFill("C300") + LFill(r.COD_MOD, 2) + LFill(r.SER) + LFill(r.SUB) +
-                     LFill(r.NUM_DOC_INI) + LFill(r.NUM_DOC_FIN) + LFill(r.DT_DOC) + LFill(r.VL_DOC, 0, 2) +
-                     LFill(r.VL_PIS, 0, 2) + LFill(r.VL_COFINS, 0, 2) + LFill(r.COD_CTA));
+            AddLinha(LFill("C300") + LFill(r.COD_MOD, 2) + LFill(SerieDoModelo(r.COD_MOD, r.SER)) +
+                     LFill(r.SUB) + LFill(r.NUM_DOC_INI) + LFill(r.NUM_DOC_FIN) + LFill(r.DT_DOC) +
+                     LFill(r.VL_DOC, 0, 2) + LFill(r.VL_PIS, 0, 2) + LFill(r.VL_COFINS, 0, 2) +
+                     LFill(r.COD_CTA));
             ++RegistroC300Count;
             WriteRegistroC310(r);
             WriteRegistroC320(r);

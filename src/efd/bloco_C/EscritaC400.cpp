@@ -1,4 +1,5 @@
 // TBloco_C: writers of the fiscal-printer (ECF) groups, C400 to C495.
+#include "efd/DocumentoAnulado.h"
 #include "efd/bloco_C/TBloco_C.h"
 
 namespace efd {
@@ -84,11 +85,20 @@ void TBloco_C::WriteRegistroC460(TRegistroC405& C405) {
     Check(Perfil() != pfPerfilB, MensagemSaidaPerfil, "C460", "PerfilB");
     const int larguraNumero = DT_INI >= Outubro2013 ? 9 : 6;
     for (TRegistroC460& r : C405.RegistroC460) {
-        AddLinha(LFill("C460") + LFill(r.COD_MOD) + LFill(CodSitTexto(r.COD_SIT)) +
-                 LFill(r.NUM_DOC, larguraNumero) + LFill(r.DT_DOC) + LFill(r.VL_DOC, 0, 2, r.VL_DOC.zero()) +
-                 LFill(r.VL_PIS, 0, 2, r.VL_PIS.zero()) + LFill(r.VL_COFINS, 0, 2, r.VL_COFINS.zero()) +
-                 LFill(r.CPF_CNPJ) + LFill(r.NOM_ADQ));
+        const std::string codSit = CodSitTexto(r.COD_SIT);
+        const std::string linha =
+            LFill("C460") + LFill(r.COD_MOD) + LFill(codSit) + LFill(r.NUM_DOC, larguraNumero) +
+            LFill(r.DT_DOC) + LFill(r.VL_DOC, 0, 2, r.VL_DOC.zero()) +
+            LFill(r.VL_PIS, 0, 2, r.VL_PIS.zero()) + LFill(r.VL_COFINS, 0, 2, r.VL_COFINS.zero()) +
+            LFill(r.CPF_CNPJ) + LFill(r.NOM_ADQ);
         ++RegistroC460Count;
+        // A cancelled ticket keeps only COD_MOD, COD_SIT and NUM_DOC, without
+        // children.
+        if (DocumentoAnulado("C460", codSit)) {
+            AddLinha(SomenteIdentificacao(linha, codSit, r.COD_MOD));
+            continue;
+        }
+        AddLinha(linha);
         WriteRegistroC465(r);
         WriteRegistroC470(r);
     }

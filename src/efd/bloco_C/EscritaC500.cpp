@@ -1,4 +1,5 @@
 // TBloco_C: writers of the utility-bill group, C500 to C597.
+#include "efd/DocumentoAnulado.h"
 #include "efd/Excecoes.h"
 #include "efd/Validacao.h"
 #include "efd/bloco_C/TBloco_C.h"
@@ -53,8 +54,8 @@ void TBloco_C::WriteRegistroC500() {
         if (cancelado) {
             std::string linha = LFill("C500") + LFill(Ordinal(r.IND_OPER)) + LFill(Ordinal(r.IND_EMIT)) +
                                 LFill("") + LFill(r.COD_MOD, 2) + LFill(CodSitTexto(r.COD_SIT)) +
-                                LFill(r.SER) + LFill("") + LFill("") + LFill(r.NUM_DOC, 9) + LFill(r.DT_DOC) +
-                                LFill("");
+                                LFill(SerieDoModelo(r.COD_MOD, r.SER)) + LFill("") + LFill("") +
+                                LFill(r.NUM_DOC, 9) + LFill(r.DT_DOC) + LFill("");
             for (int campo = 13; campo <= 27; ++campo)
                 linha += LFill("");
             if (desde014) {
@@ -81,8 +82,8 @@ void TBloco_C::WriteRegistroC500() {
 
         std::string linha =
             LFill("C500") + LFill(Ordinal(r.IND_OPER)) + LFill(Ordinal(r.IND_EMIT)) + LFill(r.COD_PART) +
-            LFill(r.COD_MOD, 2) + LFill(CodSitTexto(r.COD_SIT)) + LFill(r.SER) + LFill(r.SUB) +
-            LFill(r.COD_CONS) + LFill(r.NUM_DOC, 9) + LFill(r.DT_DOC) + LFill(r.DT_E_S) +
+            LFill(r.COD_MOD, 2) + LFill(CodSitTexto(r.COD_SIT)) + LFill(SerieDoModelo(r.COD_MOD, r.SER)) +
+            LFill(r.SUB) + LFill(r.COD_CONS) + LFill(r.NUM_DOC, 9) + LFill(r.DT_DOC) + LFill(r.DT_E_S) +
             LFill(r.VL_DOC, 0, 2) + LFill(r.VL_DESC, 0, 2) + LFill(r.VL_FORN, 0, 2) +
             LFill(r.VL_SERV_NT, 0, 2) + LFill(r.VL_TERC, 0, 2) + LFill(r.VL_DA, 0, 2) +
             LFill(r.VL_BC_ICMS, 0, 2) + LFill(r.VL_ICMS, 0, 2) + LFill(r.VL_BC_ICMS_ST, 0, 2) +

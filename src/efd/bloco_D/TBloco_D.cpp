@@ -1,4 +1,5 @@
 #include "efd/bloco_D/TBloco_D.h"
+#include "efd/DocumentoAnulado.h"
 
 #include "efd/Excecoes.h"
 
@@ -263,22 +264,19 @@ std::vector<TContagemRegistro> TBloco_D::RegistrosEscritos() const {
 void TBloco_D::WriteRegistroD100() {
     const bool comMunicipios = DT_INI >= InicioMunicipiosD100;
     for (const TRegistroD100& r : m_D001->RegistroD100) {
-        // A void document (02, 03, 04, 05) carries only REG, IND_OPER,
-        // IND_EMIT, COD_MOD, COD_SIT, SER, SUB, NUM_DOC and CHV_CTE (none for
-        // a disabled number); every other field is empty.
-        const bool anulado = Anulado(r.COD_SIT);
-        const auto SeValido = [this, anulado](std::string campo) { return anulado ? LFill("") : campo; };
         std::string linha =
-            LFill("D100") + LFill(Ordinal(r.IND_OPER)) + LFill(Ordinal(r.IND_EMIT)) +
-            SeValido(LFill(r.COD_PART)) + LFill(r.COD_MOD) + CodSit(r.COD_SIT) + LFill(r.SER) + LFill(r.SUB) +
-            LFill(r.NUM_DOC) + LFill(r.COD_SIT == sdDoctoNumInutilizada ? std::string_view() : r.CHV_CTE) +
-            SeValido(LFill(r.DT_DOC)) + SeValido(LFill(r.DT_A_P)) + SeValido(LFill(r.TP_CT_e)) +
-            SeValido(LFill(r.CHV_CTE_REF)) + ValorAnulavel(r.VL_DOC, anulado) +
-            ValorAnulavel(r.VL_DESC, anulado) + SeValido(IndFrt(r.IND_FRT)) +
-            ValorAnulavel(r.VL_SERV, anulado) + ValorAnulavel(r.VL_BC_ICMS, anulado) +
-            ValorAnulavel(r.VL_ICMS, anulado) + ValorAnulavel(r.VL_NT, anulado) + SeValido(LFill(r.COD_INF)) +
-            SeValido(LFill(r.COD_CTA));
-        if (comMunicipios) linha += SeValido(LFill(r.COD_MUN_ORIG)) + SeValido(LFill(r.COD_MUN_DEST));
+            LFill("D100") + LFill(Ordinal(r.IND_OPER)) + LFill(Ordinal(r.IND_EMIT)) + LFill(r.COD_PART) +
+            LFill(r.COD_MOD) + CodSit(r.COD_SIT) + LFill(SerieDoModelo(r.COD_MOD, r.SER)) + LFill(r.SUB) +
+            LFill(r.NUM_DOC) + LFill(r.CHV_CTE) + LFill(r.DT_DOC) + LFill(r.DT_A_P) + LFill(r.TP_CT_e) +
+            LFill(r.CHV_CTE_REF) + Valor(r.VL_DOC) + Valor(r.VL_DESC) + IndFrt(r.IND_FRT) + Valor(r.VL_SERV) +
+            Valor(r.VL_BC_ICMS) + Valor(r.VL_ICMS) + Valor(r.VL_NT) + LFill(r.COD_INF) + LFill(r.COD_CTA);
+        if (comMunicipios) linha += LFill(r.COD_MUN_ORIG) + LFill(r.COD_MUN_DEST);
+        // A void document (02, 03, 04, 05) keeps only its identification,
+        // whatever the ERP holds, and has no children.
+        if (Anulado(r.COD_SIT)) {
+            AddLinha(SomenteIdentificacao(linha, LFill(Ordinal(r.COD_SIT), 2).substr(1), r.COD_MOD));
+            continue;
+        }
         AddLinha(linha);
 
         WriteRegistroD101(r);
@@ -365,9 +363,9 @@ void TBloco_D::WriteRegistroD161(const TRegistroD160& d160) {
 
 void TBloco_D::WriteRegistroD162(const TRegistroD160& d160) {
     for (const TRegistroD162& r : d160.RegistroD162)
-        AddLinha(LFill("D162") + LFill(r.COD_MOD) + LFill(r.SER) + LFill(r.NUM_DOC) + LFill(r.DT_DOC) +
-                 Valor(r.VL_DOC) + Valor(r.VL_MERC) + LFill(r.QTD_VOL) + DFill(r.PESO_BRT, 2) +
-                 DFill(r.PESO_LIQ, 2));
+        AddLinha(LFill("D162") + LFill(r.COD_MOD) + LFill(SerieDoModelo(r.COD_MOD, r.SER)) +
+                 LFill(r.NUM_DOC) + LFill(r.DT_DOC) + Valor(r.VL_DOC) + Valor(r.VL_MERC) + LFill(r.QTD_VOL) +
+                 DFill(r.PESO_BRT, 2) + DFill(r.PESO_LIQ, 2));
     RegistroD162Count += d160.RegistroD162.Count();
 }
 
@@ -384,8 +382,9 @@ void TBloco_D::WriteRegistroD180(const TRegistroD100& d100) {
     for (const TRegistroD180& r : d100.RegistroD180)
         AddLinha(LFill("D180") + LFill(r.NUM_SEQ) + LFill(Ordinal(r.IND_EMIT)) + LFill(r.CNPJ_CPF_EMIT) +
                  LFill(r.UF_EMIT) + LFill(r.IE_EMIT) + LFill(r.COD_MUN_ORIG) + LFill(r.CNPJ_CPF_TOM) +
-                 LFill(r.UF_TOM) + LFill(r.IE_TOM) + LFill(r.COD_MUN_DEST) + LFill(r.COD_MOD) + LFill(r.SER) +
-                 LFill(r.SUB) + LFill(r.NUM_DOC) + LFill(r.DT_DOC) + Valor(r.VL_DOC));
+                 LFill(r.UF_TOM) + LFill(r.IE_TOM) + LFill(r.COD_MUN_DEST) + LFill(r.COD_MOD) +
+                 LFill(SerieDoModelo(r.COD_MOD, r.SER)) + LFill(r.SUB) + LFill(r.NUM_DOC) + LFill(r.DT_DOC) +
+                 Valor(r.VL_DOC));
     RegistroD180Count += d100.RegistroD180.Count();
 }
 
@@ -418,11 +417,11 @@ void TBloco_D::WriteRegistroD197(const TRegistroD195& d195) {
 
 void TBloco_D::WriteRegistroD300() {
     for (const TRegistroD300& r : m_D001->RegistroD300) {
-        AddLinha(LFill("D300") + LFill(r.COD_MOD) + LFill(r.SER) + LFill(r.SUB) + LFill(r.NUM_DOC_INI) +
-                 LFill(r.NUM_DOC_FIN) + LFill(r.CST_ICMS, 3) + LFill(r.CFOP, 4) + Aliquota(r.ALIQ_ICMS) +
-                 LFill(r.DT_DOC) + Valor(r.VL_OPR) + Valor(r.VL_DESC) + Valor(r.VL_SERV) + Valor(r.VL_SEG) +
-                 Valor(r.VL_OUT_DESP) + Valor(r.VL_BC_ICMS) + Valor(r.VL_ICMS) + Valor(r.VL_RED_BC) +
-                 LFill(r.COD_OBS) + LFill(r.COD_CTA));
+        AddLinha(LFill("D300") + LFill(r.COD_MOD) + LFill(SerieDoModelo(r.COD_MOD, r.SER)) + LFill(r.SUB) +
+                 LFill(r.NUM_DOC_INI) + LFill(r.NUM_DOC_FIN) + LFill(r.CST_ICMS, 3) + LFill(r.CFOP, 4) +
+                 Aliquota(r.ALIQ_ICMS) + LFill(r.DT_DOC) + Valor(r.VL_OPR) + Valor(r.VL_DESC) +
+                 Valor(r.VL_SERV) + Valor(r.VL_SEG) + Valor(r.VL_OUT_DESP) + Valor(r.VL_BC_ICMS) +
+                 Valor(r.VL_ICMS) + Valor(r.VL_RED_BC) + LFill(r.COD_OBS) + LFill(r.COD_CTA));
         WriteRegistroD301(r);
         WriteRegistroD310(r);
     }
@@ -495,12 +494,19 @@ void TBloco_D::WriteRegistroD390(const TRegistroD355& d355) {
 
 void TBloco_D::WriteRegistroD400() {
     for (const TRegistroD400& r : m_D001->RegistroD400) {
-        const bool anulado = Anulado(r.COD_SIT);
-        AddLinha(LFill("D400") + LFill(r.COD_PART) + LFill(r.COD_MOD) + CodSit(r.COD_SIT) + LFill(r.SER) +
-                 LFill(r.SUB) + LFill(r.NUM_DOC) + LFill(r.DT_DOC) + ValorAnulavel(r.VL_DOC, anulado) +
-                 ValorAnulavel(r.VL_DESC, anulado) + ValorAnulavel(r.VL_SERV, anulado) +
-                 ValorAnulavel(r.VL_BC_ICMS, anulado) + ValorAnulavel(r.VL_ICMS, anulado) +
-                 ValorOuVazio(r.VL_PIS) + ValorOuVazio(r.VL_COFINS) + LFill(r.COD_CTA));
+        const std::string codSit = LFill(Ordinal(r.COD_SIT), 2).substr(1);
+        const std::string linha = LFill("D400") + LFill(r.COD_PART) + LFill(r.COD_MOD) + CodSit(r.COD_SIT) +
+                                  LFill(SerieDoModelo(r.COD_MOD, r.SER)) + LFill(r.SUB) + LFill(r.NUM_DOC) +
+                                  LFill(r.DT_DOC) + Valor(r.VL_DOC) + Valor(r.VL_DESC) + Valor(r.VL_SERV) +
+                                  Valor(r.VL_BC_ICMS) + Valor(r.VL_ICMS) + ValorOuVazio(r.VL_PIS) +
+                                  ValorOuVazio(r.VL_COFINS) + LFill(r.COD_CTA);
+        // A cancelled summary keeps only REG, COD_SIT, COD_MOD, SER, SUB and
+        // NUM_DOC.
+        if (DocumentoAnulado("D400", codSit)) {
+            AddLinha(SomenteIdentificacao(linha, codSit, r.COD_MOD));
+            continue;
+        }
+        AddLinha(linha);
         WriteRegistroD410(r);
         WriteRegistroD420(r);
     }
@@ -509,10 +515,10 @@ void TBloco_D::WriteRegistroD400() {
 
 void TBloco_D::WriteRegistroD410(const TRegistroD400& d400) {
     for (const TRegistroD410& r : d400.RegistroD410) {
-        AddLinha(LFill("D410") + LFill(r.COD_MOD) + LFill(r.SER) + LFill(r.SUB) + LFill(r.NUM_DOC_INI) +
-                 LFill(r.NUM_DOC_FIN) + LFill(r.DT_DOC) + LFill(r.CST_ICMS, 3) + LFill(r.CFOP, 4) +
-                 Aliquota(r.ALIQ_ICMS) + Valor(r.VL_OPR) + Valor(r.VL_DESC) + Valor(r.VL_SERV) +
-                 Valor(r.VL_BC_ICMS) + Valor(r.VL_ICMS));
+        AddLinha(LFill("D410") + LFill(r.COD_MOD) + LFill(SerieDoModelo(r.COD_MOD, r.SER)) + LFill(r.SUB) +
+                 LFill(r.NUM_DOC_INI) + LFill(r.NUM_DOC_FIN) + LFill(r.DT_DOC) + LFill(r.CST_ICMS, 3) +
+                 LFill(r.CFOP, 4) + Aliquota(r.ALIQ_ICMS) + Valor(r.VL_OPR) + Valor(r.VL_DESC) +
+                 Valor(r.VL_SERV) + Valor(r.VL_BC_ICMS) + Valor(r.VL_ICMS));
         WriteRegistroD411(r);
     }
     RegistroD410Count += d400.RegistroD410.Count();
@@ -535,21 +541,21 @@ void TBloco_D::WriteRegistroD420(const TRegistroD400& d400) {
 
 void TBloco_D::WriteRegistroD500() {
     for (const TRegistroD500& r : m_D001->RegistroD500) {
-        // A void bill carries only REG, IND_OPER, IND_EMIT, COD_MOD, COD_SIT,
-        // SER, NUM_DOC and DT_DOC; every other field is empty.
-        const bool anulado = Anulado(r.COD_SIT);
-        const auto SeValido = [this, anulado](std::string campo) { return anulado ? LFill("") : campo; };
-        AddLinha(LFill("D500") + LFill(Ordinal(r.IND_OPER)) + LFill(Ordinal(r.IND_EMIT)) +
-                 SeValido(LFill(r.COD_PART)) + LFill(r.COD_MOD) + CodSit(r.COD_SIT) + LFill(r.SER) +
-                 SeValido(LFill(r.SUB)) + LFill(r.NUM_DOC) + LFill(r.DT_DOC) + SeValido(LFill(r.DT_A_P)) +
-                 ValorAnulavel(r.VL_DOC, anulado) + ValorAnulavel(r.VL_DESC, anulado) +
-                 ValorAnulavel(r.VL_SERV, anulado) + ValorAnulavel(r.VL_SERV_NT, anulado) +
-                 ValorAnulavel(r.VL_TERC, anulado) + ValorAnulavel(r.VL_DA, anulado) +
-                 ValorAnulavel(r.VL_BC_ICMS, anulado) + ValorAnulavel(r.VL_ICMS, anulado) +
-                 SeValido(LFill(r.COD_INF)) + SeValido(ValorOuVazio(r.VL_PIS)) +
-                 SeValido(ValorOuVazio(r.VL_COFINS)) + SeValido(LFill(r.COD_CTA)) +
-                 // 1 to 6; no subscriber class leaves the field empty
-                 SeValido(r.TP_ASSINANTE == assNenhum ? LFill("") : LFill(Ordinal(r.TP_ASSINANTE))));
+        const std::string linha = LFill("D500") + LFill(Ordinal(r.IND_OPER)) + LFill(Ordinal(r.IND_EMIT)) +
+                                  LFill(r.COD_PART) + LFill(r.COD_MOD) + CodSit(r.COD_SIT) +
+                                  LFill(SerieDoModelo(r.COD_MOD, r.SER)) + LFill(r.SUB) + LFill(r.NUM_DOC) +
+                                  LFill(r.DT_DOC) + LFill(r.DT_A_P) + Valor(r.VL_DOC) + Valor(r.VL_DESC) +
+                                  Valor(r.VL_SERV) + Valor(r.VL_SERV_NT) + Valor(r.VL_TERC) + Valor(r.VL_DA) +
+                                  Valor(r.VL_BC_ICMS) + Valor(r.VL_ICMS) + LFill(r.COD_INF) +
+                                  ValorOuVazio(r.VL_PIS) + ValorOuVazio(r.VL_COFINS) + LFill(r.COD_CTA) +
+                                  // 1 to 6; no subscriber class leaves the field empty
+                                  (r.TP_ASSINANTE == assNenhum ? LFill("") : LFill(Ordinal(r.TP_ASSINANTE)));
+        // A void bill keeps only its identification and has no children.
+        if (Anulado(r.COD_SIT)) {
+            AddLinha(SomenteIdentificacao(linha, LFill(Ordinal(r.COD_SIT), 2).substr(1), r.COD_MOD));
+            continue;
+        }
+        AddLinha(linha);
         WriteRegistroD510(r);
         WriteRegistroD530(r);
         WriteRegistroD590(r);
@@ -590,11 +596,11 @@ void TBloco_D::WriteRegistroD600() {
         throw ESPEDFiscalException(
             "O RegistroD600, não deve ser gerado em movimentações de entrada nem saída, no PerfilA");
     for (const TRegistroD600& r : lista) {
-        AddLinha(LFill("D600") + LFill(r.COD_MOD) + LFill(r.COD_MUN) + LFill(r.SER) + LFill(r.SUB) +
-                 LFill(r.COD_CONS) + LFill(r.QTD_CONS) + LFill(r.DT_DOC) + Valor(r.VL_DOC) +
-                 Valor(r.VL_DESC) + Valor(r.VL_SERV) + Valor(r.VL_SERV_NT) + Valor(r.VL_TERC) +
-                 Valor(r.VL_DA) + Valor(r.VL_BC_ICMS) + Valor(r.VL_ICMS) + ValorOuVazio(r.VL_PIS) +
-                 ValorOuVazio(r.VL_COFINS));
+        AddLinha(LFill("D600") + LFill(r.COD_MOD) + LFill(r.COD_MUN) +
+                 LFill(SerieDoModelo(r.COD_MOD, r.SER)) + LFill(r.SUB) + LFill(r.COD_CONS) +
+                 LFill(r.QTD_CONS) + LFill(r.DT_DOC) + Valor(r.VL_DOC) + Valor(r.VL_DESC) + Valor(r.VL_SERV) +
+                 Valor(r.VL_SERV_NT) + Valor(r.VL_TERC) + Valor(r.VL_DA) + Valor(r.VL_BC_ICMS) +
+                 Valor(r.VL_ICMS) + ValorOuVazio(r.VL_PIS) + ValorOuVazio(r.VL_COFINS));
         WriteRegistroD610(r);
         WriteRegistroD690(r);
     }
@@ -627,9 +633,9 @@ void TBloco_D::WriteRegistroD690(const TRegistroD600& d600) {
 
 void TBloco_D::WriteRegistroD695() {
     for (const TRegistroD695& r : m_D001->RegistroD695) {
-        AddLinha(LFill("D695") + LFill(r.COD_MOD) + LFill(r.SER) + LFill(r.NRO_ORD_INI) +
-                 LFill(r.NRO_ORD_FIN) + LFill(r.DT_DOC_INI) + LFill(r.DT_DOC_FIN) + LFill(r.NOM_MEST) +
-                 LFill(r.CHV_COD_DIG));
+        AddLinha(LFill("D695") + LFill(r.COD_MOD) + LFill(SerieDoModelo(r.COD_MOD, r.SER)) +
+                 LFill(r.NRO_ORD_INI) + LFill(r.NRO_ORD_FIN) + LFill(r.DT_DOC_INI) + LFill(r.DT_DOC_FIN) +
+                 LFill(r.NOM_MEST) + LFill(r.CHV_COD_DIG));
         WriteRegistroD696(r);
     }
     RegistroD695Count += m_D001->RegistroD695.Count();

@@ -163,8 +163,6 @@ private:
     bool PerfilA() const;
     // Amount with two decimals; zero written as a number.
     std::string Valor(Moeda v) const { return LFill(v, 0, 2); }
-    // Amount left empty when it is zero and the document is void.
-    std::string ValorAnulavel(Moeda v, bool anulado) const { return LFill(v, 0, 2, anulado); }
     // Amount left empty whenever it is zero.
     std::string ValorOuVazio(Moeda v) const { return LFill(v, 0, 2, true); }
     // Rate: N(6,2).

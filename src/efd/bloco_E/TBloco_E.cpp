@@ -1,4 +1,5 @@
 #include "efd/bloco_E/TBloco_E.h"
+#include "efd/DocumentoAnulado.h"
 
 #include <string>
 
@@ -313,8 +314,9 @@ void TBloco_E::WriteRegistroE112(const TRegistroE112& reg) {
 // Layout 003 has the NF-e key after DT_DOC. Every other layout has nine
 // fields, and from January 2017 a tenth, the key of the electronic document.
 void TBloco_E::WriteRegistroE113(const TRegistroE113& reg) {
-    std::string linha = LFill("E113") + LFill(reg.COD_PART) + LFill(reg.COD_MOD) + LFill(reg.SER) +
-                        LFill(reg.SUB) + LFill(reg.NUM_DOC) + LFill(reg.DT_DOC);
+    std::string linha = LFill("E113") + LFill(reg.COD_PART) + LFill(reg.COD_MOD) +
+                        LFill(SerieDoModelo(reg.COD_MOD, reg.SER)) + LFill(reg.SUB) + LFill(reg.NUM_DOC) +
+                        LFill(reg.DT_DOC);
     if (Versao() == vlVersao102) {
         linha += LFill(reg.CHV_NFE) + LFill(reg.COD_ITEM) + Valor(reg.VL_AJ_ITEM);
     } else {
@@ -377,9 +379,9 @@ void TBloco_E::WriteRegistroE230(const TRegistroE230& reg) {
 
 // The key of the electronic document closes the line from January 2017 on.
 void TBloco_E::WriteRegistroE240(const TRegistroE240& reg) {
-    std::string linha = LFill("E240") + LFill(reg.COD_PART) + LFill(reg.COD_MOD) + LFill(reg.SER) +
-                        LFill(reg.SUB) + LFill(reg.NUM_DOC) + LFill(reg.DT_DOC) + LFill(reg.COD_ITEM) +
-                        Valor(reg.VL_AJ_ITEM);
+    std::string linha = LFill("E240") + LFill(reg.COD_PART) + LFill(reg.COD_MOD) +
+                        LFill(SerieDoModelo(reg.COD_MOD, reg.SER)) + LFill(reg.SUB) + LFill(reg.NUM_DOC) +
+                        LFill(reg.DT_DOC) + LFill(reg.COD_ITEM) + Valor(reg.VL_AJ_ITEM);
     if (DT_INI >= InicioChaveDocumento) linha += LFill(reg.CHV_DOCe);
     AddLinha(linha);
     ++RegistroE240Count;
@@ -446,9 +448,9 @@ void TBloco_E::WriteRegistroE312(const TRegistroE312& reg) {
 }
 
 void TBloco_E::WriteRegistroE313(const TRegistroE313& reg) {
-    AddLinha(LFill("E313") + LFill(reg.COD_PART) + LFill(reg.COD_MOD) + LFill(reg.SER) + LFill(reg.SUB) +
-             LFill(reg.NUM_DOC) + LFill(reg.CHV_DOCe) + LFill(reg.DT_DOC) + LFill(reg.COD_ITEM) +
-             Valor(reg.VL_AJ_ITEM));
+    AddLinha(LFill("E313") + LFill(reg.COD_PART) + LFill(reg.COD_MOD) +
+             LFill(SerieDoModelo(reg.COD_MOD, reg.SER)) + LFill(reg.SUB) + LFill(reg.NUM_DOC) +
+             LFill(reg.CHV_DOCe) + LFill(reg.DT_DOC) + LFill(reg.COD_ITEM) + Valor(reg.VL_AJ_ITEM));
     ++RegistroE313Count;
 }
 
@@ -494,9 +496,9 @@ void TBloco_E::WriteRegistroE530(const TRegistroE530& reg) {
 }
 
 void TBloco_E::WriteRegistroE531(const TRegistroE531& reg) {
-    AddLinha(LFill("E531") + LFill(reg.COD_PART) + LFill(reg.COD_MOD) + LFill(reg.SER) + LFill(reg.SUB) +
-             LFill(reg.NUM_DOC) + LFill(reg.DT_DOC) + LFill(reg.COD_ITEM) + Valor(reg.VL_AJ_ITEM) +
-             LFill(reg.CHV_NFE));
+    AddLinha(LFill("E531") + LFill(reg.COD_PART) + LFill(reg.COD_MOD) +
+             LFill(SerieDoModelo(reg.COD_MOD, reg.SER)) + LFill(reg.SUB) + LFill(reg.NUM_DOC) +
+             LFill(reg.DT_DOC) + LFill(reg.COD_ITEM) + Valor(reg.VL_AJ_ITEM) + LFill(reg.CHV_NFE));
     ++RegistroE531Count;
 }
 

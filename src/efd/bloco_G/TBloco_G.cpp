@@ -1,5 +1,6 @@
 #include "efd/bloco_G/TBloco_G.h"
 
+#include "efd/DocumentoAnulado.h"
 #include "efd/Excecoes.h"
 
 namespace efd {
@@ -100,8 +101,8 @@ void TBloco_G::WriteRegistroG130(const TRegistroG125& pai) {
     const bool comNumDa = Bloco_0.Registro0000().COD_VER >= vlVersao113;
     for (const TRegistroG130& r : pai.RegistroG130) {
         std::string linha = LFill("G130") + LFill(Ordinal(r.IND_EMIT), 0) + LFill(r.COD_PART) +
-                            LFill(r.COD_MOD) + LFill(r.SERIE) + LFill(r.NUM_DOC) + LFill(r.CHV_NFE_CTE) +
-                            LFill(r.DT_DOC);
+                            LFill(r.COD_MOD) + LFill(SerieDoModelo(r.COD_MOD, r.SERIE)) + LFill(r.NUM_DOC) +
+                            LFill(r.CHV_NFE_CTE) + LFill(r.DT_DOC);
         if (comNumDa) linha += LFill(r.NUM_DA);
         AddLinha(linha);
         WriteRegistroG140(r);
