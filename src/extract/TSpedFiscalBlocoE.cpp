@@ -282,6 +282,9 @@ bool TSpedFiscalBlocoE::GerarRegistroE113() {
         // ERP type 4 taken in is a CT-e (57), as in D100; issued, an NFC-e.
         const int tipo = static_cast<int>(q.inteiro(cCodMod));
         e113.COD_MOD = tipo == 4 && q.texto(cEs) == "E" ? std::string("57") : geracao::ModeloDocumento(tipo);
+        // A consumer's document (NFC-e 65, CF-e SAT 59, BP-e 63) names no
+        // participant in E113, as in C100.
+        if (e113.COD_MOD == "65" || e113.COD_MOD == "59" || e113.COD_MOD == "63") e113.COD_PART.clear();
         e113.SER = q.texto(cSer);
         e113.SUB = q.texto(cSub);
         e113.NUM_DOC = q.texto(cNumDoc);

@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(LeArquivo(j.Arquivo("ERP.INI")),
                  QByteArray("; ERP\r\n[BANCO]\r\nCAMINHO=C:\\ORUZ\\dados\r\n"
                             "[SPED]\r\nPERFIL=-1\r\nOUTRA=x\r\nATIVIDADE=0\r\nFINALIDADE=1\r\n"
-                            "CLASSIFICACAO=\r\n"));
+                            "CLASSIFICACAO=\r\nCLASSECONSUMO=\r\n"));
         // The next start selects no profile.
         JanelaTeste outra(JanelaTeste::Opcoes{.erpIni = LeArquivo(j.Arquivo("ERP.INI"))});
         QCOMPARE(outra.frm().rgPerfis->ItemIndex(), -1);
@@ -263,7 +263,8 @@ private slots:
         JanelaTeste j;
         QVERIFY(j.frm().close());
         QCOMPARE(LeArquivo(j.Arquivo("ERP.INI")),
-                 QByteArray("[SPED]\r\nPERFIL=1\r\nATIVIDADE=1\r\nFINALIDADE=0\r\nCLASSIFICACAO=\r\n"));
+                 QByteArray("[SPED]\r\nPERFIL=1\r\nATIVIDADE=1\r\nFINALIDADE=0\r\nCLASSIFICACAO=\r\n"
+                            "CLASSECONSUMO=\r\n"));
     }
 
     // The industrial classification of 0002: chosen only for an industrial
@@ -288,6 +289,28 @@ private slots:
         JanelaTeste outra(JanelaTeste::Opcoes{.erpIni = "[SPED]\r\nATIVIDADE=1\r\nCLASSIFICACAO=5\r\n"});
         QCOMPARE(outra.frm().cbClassificacao->currentIndex(), 0);
         QVERIFY(!outra.frm().cbClassificacao->isEnabled());
+    }
+
+    // The consumer class of the energy and gas bills (C500 COD_CONS):
+    // whatever the activity, remembered in ERP.INI, handed to the run.
+    void classeDeConsumo() {
+        JanelaTeste j(JanelaTeste::Opcoes{.erpIni = "[SPED]\r\nATIVIDADE=1\r\nCLASSECONSUMO=06\r\n"});
+        auto& f = j.frm();
+        QVERIFY(f.cbClasseConsumo->isEnabled());
+        QCOMPARE(f.cbClasseConsumo->currentText(), QString("06 - Residencial"));
+        QCOMPARE(f.cbClasseConsumo->count(), 9);
+        QCOMPARE(f.Entradas().ClasseConsumo, std::string("06"));
+        f.rgAtividade->ItemIndex(0);
+        QVERIFY(f.cbClasseConsumo->isEnabled());
+        f.cbClasseConsumo->setCurrentIndex(f.cbClasseConsumo->findData(QString("04")));
+        QCOMPARE(f.Entradas().ClasseConsumo, std::string("04"));
+        QVERIFY(f.close());
+        QVERIFY(LeArquivo(j.Arquivo("ERP.INI")).contains("CLASSECONSUMO=04\r\n"));
+
+        // A value outside the list reads as not informed, and the run gets none.
+        JanelaTeste outra(JanelaTeste::Opcoes{.erpIni = "[SPED]\r\nCLASSECONSUMO=09\r\n"});
+        QCOMPARE(outra.frm().cbClasseConsumo->currentIndex(), 0);
+        QCOMPARE(outra.frm().Entradas().ClasseConsumo, std::string());
     }
 
     // The eight checks in their order: every input starts wrong, and each

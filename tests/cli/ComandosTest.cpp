@@ -206,6 +206,53 @@ TEST_F(PastaCli, IndustrialClassificationOf0002) {
     EXPECT_FALSE(fs::exists(pasta / "x.txt"));
 }
 
+TEST_F(PastaCli, ConsumerClassFillsTheEnergyAndGasBills) {
+    EXIGE_SERVIDOR();
+    const fs::path ini = ConfigDemo();
+    const auto C500 = [&](const std::string& nome) {
+        std::ifstream f(pasta / nome, std::ios::binary);
+        std::vector<std::string> r;
+        std::string l;
+        while (std::getline(f, l))
+            if (l.rfind("|C500|", 0) == 0) r.push_back(l);
+        return r;
+    };
+    // COD_CONS is field 9; the demo has an energy (06) bill, a water (29) bill
+    // and a cancelled gas (28) bill.
+    const auto Classes = [](const std::vector<std::string>& linhas) {
+        std::vector<std::string> r;
+        for (const auto& l : linhas) {
+            std::size_t p = 0;
+            std::vector<std::string> campos;
+            while (p < l.size()) {
+                const std::size_t q = l.find('|', p + 1);
+                campos.push_back(l.substr(p + 1, q == std::string::npos ? std::string::npos : q - p - 1));
+                if (q == std::string::npos) break;
+                p = q;
+            }
+            r.push_back(campos.at(4) + "/" + campos.at(5) + ":" + campos.at(8));
+        }
+        return r;
+    };
+    const Execucao com = Roda(
+        Gera({"--config", ini.string(), "--industrial-class", "00", "--consumer-class", "04"}, "com.txt"));
+    ASSERT_LE(com.codigo, cli::SaidaComErros) << com.err;
+    EXPECT_EQ(Classes(C500("com.txt")), (std::vector<std::string>{"06/00:04", "29/00:", "28/02:"}));
+    // Only the water bill is left with the consumption-class message.
+    const std::size_t mensagem = com.out.find("Se o modelo for 06");
+    EXPECT_NE(mensagem, std::string::npos) << com.out;
+    EXPECT_EQ(mensagem, com.out.rfind("Se o modelo for 06")) << com.out;
+
+    const Execucao sem = Roda(Gera({"--config", ini.string(), "--industrial-class", "00"}, "sem.txt"));
+    EXPECT_EQ(Classes(C500("sem.txt")), (std::vector<std::string>{"06/00:", "29/00:", "28/02:"}));
+
+    const Execucao errada =
+        Roda(Gera({"--config", ini.string(), "--industrial-class", "00", "--consumer-class", "9"}, "x.txt"));
+    EXPECT_EQ(errada.codigo, cli::SaidaNadaGravado);
+    EXPECT_NE(errada.err.find("Classe de consumo \"9\" inválida"), std::string::npos) << errada.err;
+    EXPECT_FALSE(fs::exists(pasta / "x.txt"));
+}
+
 TEST_F(PastaCli, BothExtractionModesWriteTheSameDemoFile) {
     EXIGE_SERVIDOR();
     const fs::path ini = ConfigDemo();

@@ -114,17 +114,19 @@ TEST_F(Bloco0, CompanyAccountantAndOptionsFill0000_0005_0100) {
         "complemento, bairro, cidade, email, codigo_contador) VALUES (1, 'Indústria de Móveis Ipiranga "
         "Ltda', "
         "'Móveis Ipiranga', '47.321.865/0001-13', '274.859.163-19', '145.923.075.120', '3.456.789-0', NULL, "
-        "'(11) 2063-4410', '04203-001', 'Rua Bom Pastor', 1500, 'Galpão 2', 1, 1, 'fiscal@moveis.com.br', "
+        "'+55 (11) 2063-4410', '04203-001', 'Rua Bom Pastor', 1500, 'Galpão 2', 1, 1, "
+        "'fiscal@moveis.com.br', "
         "7)");
     Sql("INSERT INTO cliente (codigo, empresa, razao, cpf, cnpj, registroprofissional, cep, endereco, "
         "numero, "
         "complemento, bairro, cidade, fone1, fone2, email) VALUES (7, 1, '  José Antônio Conceição ', "
         "'274.859.163-19', NULL, '1SP234567/O-8', '04117-091', ' Rua Domingos de Morais ', 2187, ' Sala 34 "
         "', 2, "
-        "1, '(11) 5549-2200', '(11) 5549-2201', ' contato@contabil.com.br ')");
+        "1, '+55 11 5549-2200', '(11) 5549-2201', ' contato@contabil.com.br ')");
     contexto.PerfilGeracao = pfPerfilB;
     contexto.FinalidadeGeracao = raSubstituto;
 
+    // The phones kept with the country code lose it: FONE has 11 positions.
     const auto linhas = Extrai();
     EXPECT_EQ(
         Bloco(linhas),

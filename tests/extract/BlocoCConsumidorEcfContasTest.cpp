@@ -351,6 +351,22 @@ TEST_F(ExtracaoBlocoCGrupos, ContaDeEnergiaComDuasInformacoesComplementares) {
                 "valor deve constar da Tabela 4.4.2 do Ato COTEPE/ICMS nº 09, de 18 de abril de 2008. !"}));
 }
 
+// The consumer class the user gives fills COD_CONS of the energy (06) and gas
+// (28) bills; a water bill (29) takes another table and keeps its message.
+TEST_F(ExtracaoBlocoCGrupos, ClasseDeConsumoInformadaPeloUsuario) {
+    Conta(901, {{"tipo", "6"}});
+    Conta(902, {{"tipo", "9"}});
+    Conta(903, {{"tipo", "10"}});
+    geracao::TEntradasGeracao e = Marco2024();
+    e.ClasseConsumo = "04";
+    const auto r = Gera(e);
+    Linhas classes;
+    for (const auto& l : r.Registro("C500"))
+        classes.push_back(Campo(l, 5) + " \"" + Campo(l, 9) + "\"");
+    EXPECT_EQ(classes, (Linhas{"06 \"04\"", "28 \"04\"", "29 \"\""}));
+    EXPECT_EQ(ErrosDoBlocoC(r).size(), 1u);
+}
+
 TEST_F(ExtracaoBlocoCGrupos, ModeloDaContaPeloTipoDoERPEEmpresa) {
     Conta(901, {{"tipo", "6"}});
     Conta(902, {{"tipo", "9"}});

@@ -115,7 +115,7 @@ TEST_F(ExtracaoBlocoC, NFePropriaComInformacaoComplementarFaturaETotais) {
     EXPECT_EQ(
         Linhas(c.begin(), c.begin() + 7),
         (Linhas{
-            "|C100|1|0|2|55|00|1|101|" + Chave(101) +
+            "|C100|1|0|2|55|00|001|101|" + Chave(101) +
                 "|10032024|10032024|1000,00|0|0,00|0,00|1000,00|0|0,00|0,00|0,00|600,00|108,00|0,00|0,00|"
                 "0,00|||||",
             "|C110|1|Venda com processo|",
@@ -293,7 +293,7 @@ TEST_F(ExtracaoBlocoC, NFCeSemParticipanteSemFreteEValoresDeSTVazios) {
     const auto r = Gera(Marco2024());
     EXPECT_EQ(
         r.Registro("C100"),
-        (Linhas{"|C100|1|0||65|00|1|401|" + Chave(401) +
+        (Linhas{"|C100|1|0||65|00|001|401|" + Chave(401) +
                 "|10032024|10032024|1000,00|0|0,00|0,00|1000,00|9|0,00|0,00|0,00|1000,00|180,00||||||||"}));
     EXPECT_TRUE(r.Registro("0150").empty());
 }
@@ -349,8 +349,9 @@ TEST_F(ExtracaoBlocoC, CanceladaDenegadaEInutilizadaAte2022EDesde2023) {
                 EXPECT_TRUE(BlocoC(r).empty());
             } else {
                 // Only the identification of the document: no participant, no
-                // dates, no indicators, no amounts.
-                EXPECT_EQ(BlocoC(r), (Linhas{"|C100|0|1||55|" + sit + "|1|501|" + Chave(501) + "|" +
+                // dates, no indicators, no amounts; a disabled number has no key.
+                const std::string chave = sit == "05" ? "" : Chave(501);
+                EXPECT_EQ(BlocoC(r), (Linhas{"|C100|0|1||55|" + sit + "|001|501|" + chave + "|" +
                                              std::string(20, '|')}));
             }
             // Nothing the invoice refers to is described in Block 0.
@@ -454,7 +455,7 @@ TEST_F(ExtracaoBlocoC, PerfilCZeraOICMSDaNotaEDosTotais) {
 
     const auto c = Gera(Marco2024(2));
     EXPECT_EQ(BlocoC(c),
-              (Linhas{"|C100|0|1|3|55|00|1|701|" + Chave(701) +
+              (Linhas{"|C100|0|1|3|55|00|001|701|" + Chave(701) +
                           "|10032024|10032024|1050,00|0|0,00|0,00|1050,00|0|0,00|0,00|0,00|0,00|0,00|"
                           "300,00|50,00|0,00|||||",
                       "|C190|000|1101|18,00|1050,00|0,00|0,00|300,00|50,00|0,00|0,00||"}));

@@ -141,7 +141,7 @@ TEST_F(ExtracaoBlocoD, TransportDocumentWithItsTotalsAndObservation) {
     EXPECT_EQ(BlocoD(Gera(Marco(2024))),
               (std::vector<std::string>{
                   "|D001|0|",
-                  "|D100|0|1|5|57|00|1|7|11|" + Chave +
+                  "|D100|0|1|5|57|00|001|7|11|" + Chave +
                       "|28032024|31032024|0||1500,00|12,50|1|1500,00|1500,00|180,00|0,00|7||||",
                   "|D190|000|1353|12,00|1500,00|1500,00|180,00|0,00||",
                   "|D195|2||",
@@ -182,7 +182,9 @@ struct CasoSelecao {
 
 const CasoSelecao CasosSelecao[] = {
     {"regular", "", true},
-    {"protocol NULL", "nfe_protocolo = NULL", false},
+    // a paper document or a communication bill kept without a protocol
+    {"protocol NULL", "nfe_protocolo = NULL", true},
+    {"protocol empty", "nfe_protocolo = ''", true},
     {"in contingency", "nfe_protocolo = 'CONTINGENCIA'", false},
     {"send type 3", "tipoenvio = 3", false},
     {"send type NULL", "tipoenvio = NULL", false},
@@ -331,7 +333,7 @@ TEST_F(ExtracaoBlocoD, CancelledDocumentsHaveNoChildren) {
                                              "|D001|0|",
                                              // Only their identification (and the CT-e's key, the
                                              // bill's date of issue): every other field empty.
-                                             "|D100|0|1||57|02|1||100|" + Chave + std::string(16, '|'),
+                                             "|D100|0|1||57|02|001||100|" + Chave + std::string(16, '|'),
                                              "|D500|0|1||22|02|1||101|10032024" + std::string(15, '|'),
                                              "|D990|4|",
                                          }));

@@ -209,8 +209,8 @@ TEST_F(ExtracaoBlocoE, DoisAjustesCadaUmComOsMesmosProcessosEDocumentos) {
     const std::vector<std::string> referencias = {
         "|E112|DA-77|0012345-67.2024|1|Liminar|Mandado de segurança|",
         "|E112||PA-2024/9|9|Regime especial||",
-        "|E113|2|55|1||1234|30032024|1|180,00|" + ChaveNota100 + "|",
-        "|E113|2|55|1||1234|30032024|3|0,00|" + ChaveNota100 + "|",
+        "|E113|2|55|001||1234|30032024|1|180,00|" + ChaveNota100 + "|",
+        "|E113|2|55|001||1234|30032024|3|0,00|" + ChaveNota100 + "|",
     };
     std::vector<std::string> esperado = {
         "|E001|0|",
@@ -322,8 +322,8 @@ TEST_F(ExtracaoBlocoE, NotasDeOutraEmpresaNaoChegamAoE112NemAoE113NemAoE510) {
                   "|E111|SP009999|Outros débitos para ajuste de apuração ICMS|150,25|",
                   "|E112|DA-77|0012345-67.2024|1|Liminar|Mandado de segurança|",
                   "|E112||PA-2024/9|9|Regime especial||",
-                  "|E113|2|55|1||1234|30032024|1|180,00|" + ChaveNota100 + "|",
-                  "|E113|2|55|1||1234|30032024|3|0,00|" + ChaveNota100 + "|",
+                  "|E113|2|55|001||1234|30032024|1|180,00|" + ChaveNota100 + "|",
+                  "|E113|2|55|001||1234|30032024|3|0,00|" + ChaveNota100 + "|",
                   "|E500|0|01032024|31032024|",
                   "|E510|5101|50|1000,00|1000,00|100,00|",
                   "|E520|40,00|360,50|120,00|0,00|0,00|0,00|280,50|",
@@ -373,8 +373,8 @@ TEST_F(ExtracaoBlocoE, NotasDoPeriodoNosE112EE113) {
         // number (nota), which stands in when numero is empty. A note
         // without model reads model number 0 ("02"); its missing
         // participant, series and date give empty fields.
-        "|E113|2|55|1||11|28022024|1|1,80||",
-        "|E113|2|55|1||12|31032024|1|1,80||",
+        "|E113|2|55|001||11|28022024|1|1,80||",
+        "|E113|2|55|001||12|31032024|1|1,80||",
         "|E113||02|||7||1|1,80||",
         "|E500|0|01032024|31032024|",
         "|E520|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
@@ -418,8 +418,27 @@ TEST_F(ExtracaoBlocoE, E510PorCfopESituacaoDoIpi) {
                     }));
 }
 
+// The IPI assessment belongs to an industrial establishment: with IND_ATIV 1
+// ("outros") the file has no E500 group, whatever IPI the notes carry.
+TEST_F(ExtracaoBlocoE, SemE500ParaEstabelecimentoNaoIndustrial) {
+    Sql(InsereNota + "(100, 1, 2, 'N', 1, 'p', 2, '1', '', 1, 1, NULL, '2024-03-01', '2024-03-01')");
+    Sql(InsereItem + "(1, 100, 1, 1, 0, 1000.10, 10, 100.01, 0)");
+    geracao::TEntradasGeracao e = Marco2024();
+    e.Atividade = 1;
+    const auto r = Gera(e);
+    EXPECT_TRUE(r.Registro("E500").empty());
+    EXPECT_TRUE(r.Registro("E510").empty());
+    EXPECT_TRUE(r.Registro("E520").empty());
+    EXPECT_EQ(r.Registro("E110").size(), 1u);
+    EXPECT_EQ(r.Registro("E001"), (std::vector<std::string>{"|E001|0|"}));
+
+    e.Atividade = 0;
+    EXPECT_EQ(Gera(e).Registro("E500"), (std::vector<std::string>{"|E500|0|01032024|31032024|"}));
+}
+
 // ERP type 4 is an NFC-e when issued and a CT-e when taken in: its E113
-// carries model 65 or 57, as C100 and D100 do.
+// carries model 65 or 57, as C100 and D100 do. The NFC-e names no
+// participant; empty series are written "000".
 TEST_F(ExtracaoBlocoE, ModeloDoTipo4PelaOperacao) {
     Sql(InsereApuracao +
         "(1, 1, 2024, 3, 100, 0, 10, 0, 0, 0, 0, 0, 0, 110, 0, 110, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
@@ -429,9 +448,9 @@ TEST_F(ExtracaoBlocoE, ModeloDoTipo4PelaOperacao) {
         "(301, 1, 4, 'S', 'N', 1, '1', 2, 31, NULL, '2024-03-05', '2024-03-05 10:00:00'), "
         "(302, 1, 4, 'E', 'N', 1, '2', 2, NULL, 32, '2024-03-06', '2024-03-06 10:00:00')");
     Sql(InsereItem + "(3010, 301, 1, 1, 0, 10, 0, 0, 1.8), (3020, 302, 1, 1, 0, 10, 0, 0, 1.2)");
-    EXPECT_EQ(
-        Gera(Marco2024()).Registro("E113"),
-        (std::vector<std::string>{"|E113|2|65|||31|05032024|1|1,80||", "|E113|2|57|||32|06032024|1|1,20||"}));
+    EXPECT_EQ(Gera(Marco2024()).Registro("E113"),
+              (std::vector<std::string>{"|E113||65|000||31|05032024|1|1,80||",
+                                        "|E113|2|57|000||32|06032024|1|1,20||"}));
 }
 
 TEST_F(ExtracaoBlocoE, ParticipantesEItensDoE113VaoParaAsListasDoBloco0) {

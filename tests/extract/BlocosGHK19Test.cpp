@@ -203,7 +203,7 @@ TEST_F(BlocosGHK19, BlockGIsOpenedWithoutDataAndBlock9HasData) {
 
 TEST_F(BlocosGHK19, WithoutCardSalesBlock1HoldsTheIndicatorsOnly) {
     const Arquivo a = Executa(Entradas(Data(2024, 3, 1), Data(2024, 3, 31)));
-    const Linhas bloco1 = {"|1001|0|", "|1010|N|N|N|N|S|N|N|N|N|N|N|N|N|", "|1990|3|"};
+    const Linhas bloco1 = {"|1001|0|", "|1010|N|N|N|N|N|N|N|N|N|N|N|N|N|", "|1990|3|"};
     Linhas lidas;
     for (const auto& l : a.linhas)
         if (l.compare(0, 2, "|1") == 0) lidas.push_back(l);
@@ -285,7 +285,7 @@ TEST_F(BlocosGHK19, CardSalesAre1600Until2021And1601From2022) {
         EXPECT_EQ(cartao, caso.linhas);
         EXPECT_TRUE(a.Registro(caso.outro).empty());
         EXPECT_EQ(a.Registro("1001"), Linhas{"|1001|0|"});
-        EXPECT_EQ(a.Registro("1010"), Linhas{"|1010|N|N|N|N|S|N|S|N|N|N|N|N|N|"});
+        EXPECT_EQ(a.Registro("1010"), Linhas{"|1010|N|N|N|N|N|N|S|N|N|N|N|N|N|"});
         EXPECT_EQ(a.participantes, (std::vector<std::string>{"50", "51"}));
     }
 }

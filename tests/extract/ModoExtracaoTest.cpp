@@ -435,7 +435,7 @@ TEST_F(ModoExtracaoBlocoC, OsDoisModosGravamOMesmoArquivo) {
         EXPECT_EQ(DoRegistro(linhas, "C100").size(), static_cast<std::size_t>(Notas / 8 * 6));
 
         // A supplier's NF-e (k = 1): every child in the order of its rows.
-        const std::string compra = "|C100|0|1|3|55|00|1|" + std::to_string(Codigo(1)) + "|";
+        const std::string compra = "|C100|0|1|3|55|00|001|" + std::to_string(Codigo(1)) + "|";
         const Linhas grupo = Grupo(linhas, compra);
         Linhas esperado = {"C110", "C111", "C111", "C112", "C110", "C112", "C110",
                            "C111", "C111", "C112", "C140", "C141", "C141"};
@@ -462,7 +462,7 @@ TEST_F(ModoExtracaoBlocoC, OsDoisModosGravamOMesmoArquivo) {
         EXPECT_EQ(DoRegistro(venda01, "C172").size(), perfil == 0 ? 1u : 0u);
         EXPECT_TRUE(DoRegistro(venda01, "C195").empty());
         // Own NF-e (k = 0): no items, no observations.
-        const Linhas propria = Grupo(linhas, "|C100|1|0|2|55|00|1|" + std::to_string(Codigo(0)) + "|");
+        const Linhas propria = Grupo(linhas, "|C100|1|0|2|55|00|001|" + std::to_string(Codigo(0)) + "|");
         EXPECT_TRUE(DoRegistro(propria, "C170").empty());
         EXPECT_FALSE(DoRegistro(propria, "C190").empty());
         // Totals by ICMS situation, CFOP and rate, NULL first.
@@ -479,7 +479,7 @@ TEST_F(ModoExtracaoBlocoC, OsDoisModosGravamOMesmoArquivo) {
                         "|0,00|0,00|0,00|0,00||"}));
         int grupo0A = 0;
         for (const auto& l :
-             DoRegistro(Grupo(linhas, "|C100|1|0|2|55|00|1|" + std::to_string(Codigo(8)) + "|"), "C190"))
+             DoRegistro(Grupo(linhas, "|C100|1|0|2|55|00|001|" + std::to_string(Codigo(8)) + "|"), "C190"))
             if (l.rfind("|C190|00a|", 0) == 0 || l.rfind("|C190|00A|", 0) == 0) {
                 ++grupo0A;
                 EXPECT_EQ(l.substr(l.find("|18,00|")),
@@ -505,7 +505,7 @@ TEST_F(ModoExtracaoBlocoC, OsDoisModosGravamOMesmoArquivo) {
         }
 
         // Cancelled (k = 4): no children.
-        EXPECT_TRUE(Grupo(linhas, "|C100|1|0||55|02|1|" + std::to_string(Codigo(4)) + "|").empty());
+        EXPECT_TRUE(Grupo(linhas, "|C100|1|0||55|02|001|" + std::to_string(Codigo(4)) + "|").empty());
         // Model 01 of a supplier (k = 6): no transport.
         const Linhas compra01 = Grupo(linhas, "|C100|0|1|3|01|00|1|" + std::to_string(Codigo(6)) + "|");
         EXPECT_TRUE(DoRegistro(compra01, "C160").empty());
