@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include "app/FuncoesJanela.h"
 #include "app/TfrmSpedConexao.h"
@@ -58,6 +61,14 @@ void IniciaAplicacao(QApplication& aplicacao) {
     aplicacao.setStyleSheet(FolhaEstiloAuric());
     QApplication::setApplicationName(TituloAplicacao);
     QApplication::setApplicationVersion(QStringLiteral(SPEDFISCAL_VERSION));
+    // Qt's own texts (context menus, standard buttons and dialogs) in
+    // Portuguese like the rest; without the translation they stay in English.
+    auto* traducao = new QTranslator(&aplicacao);
+    if (traducao->load(QLocale(QLocale::Portuguese, QLocale::Brazil), "qtbase", "_",
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(traducao);
+    else
+        delete traducao;
 }
 
 TJanelas CriaJanelas(TServicos servicos) {

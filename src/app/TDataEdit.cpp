@@ -42,11 +42,36 @@ void TDataEdit::Limpa() {
 void TDataEdit::keyPressEvent(QKeyEvent* evento) {
     if ((evento->key() == Qt::Key_Delete || evento->key() == Qt::Key_Backspace) &&
         (Vazia() || lineEdit()->selectedText() == lineEdit()->text())) {
+        m_digitados.clear();
         Limpa();
         evento->accept();
         return;
     }
+    const QString texto = evento->text();
+    const bool digito = texto.size() == 1 && texto[0].isDigit();
+    if (digito) {
+        const bool doInicio =
+            lineEdit()->cursorPosition() == 0 ||
+            (lineEdit()->hasSelectedText() && lineEdit()->selectedText() == lineEdit()->text());
+        if (m_digitados.isEmpty() && !doInicio) {
+            QDateEdit::keyPressEvent(evento);
+            return;
+        }
+        m_digitados += texto;
+    } else if (texto != "/") {
+        m_digitados.clear();
+    }
     QDateEdit::keyPressEvent(evento);
+    if (m_digitados.size() == 8) {
+        const QDate digitada = QDate::fromString(m_digitados, "ddMMyyyy");
+        m_digitados.clear();
+        if (digitada.isValid() && digitada >= minimumDate() && digitada <= maximumDate()) setDate(digitada);
+    }
+}
+
+void TDataEdit::focusOutEvent(QFocusEvent* evento) {
+    m_digitados.clear();
+    QDateEdit::focusOutEvent(evento);
 }
 
 } // namespace app

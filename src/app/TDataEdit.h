@@ -21,6 +21,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
+
+private:
+    // The digits typed in one go from the start of the date ("31032024"):
+    // the edit checks each part against the others as it comes (a day 31
+    // against the month still shown), the whole date is taken as typed.
+    QString m_digitados;
 };
 
 } // namespace app

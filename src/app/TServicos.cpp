@@ -25,12 +25,11 @@ QString EscolheArquivoTexto(QWidget* pai, const QString& atual) {
     return dialogo.selectedFiles().constFirst();
 }
 
-// Any file name: the program is chosen where it is installed.
+// The validation program is chosen where it is installed: an existing file.
 QString EscolheProgramaSped(QWidget* pai, const QString& atual) {
     QFileDialog dialogo(pai);
-    dialogo.setAcceptMode(QFileDialog::AcceptSave);
-    dialogo.setFileMode(QFileDialog::AnyFile);
-    dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
     if (!atual.isEmpty()) dialogo.selectFile(atual);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
     return QDir::toNativeSeparators(dialogo.selectedFiles().constFirst());

@@ -20,6 +20,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -81,6 +84,31 @@ QString TituloPrincipal(std::string_view versao) {
     return prefixo + QString::asprintf("%d.%d.%d.%d", numeros[0], numeros[1], numeros[2], numeros[3]);
 }
 
+QRect GeometriaInicial(const QRect& disponivel, const QSize& preferido, const QSize& minimo) {
+    const QSize tamanho = preferido.boundedTo(disponivel.size()).expandedTo(minimo);
+    QRect r(QPoint(0, 0), tamanho);
+    r.moveCenter(disponivel.center());
+    // A screen smaller than the minimum: the title bar stays reachable.
+    r.moveTopLeft(QPoint(std::max(r.left(), disponivel.left()), std::max(r.top(), disponivel.top())));
+    return r;
+}
+
+QString PerguntaAntesDeGerar(const geracao::TEntradasGeracao& e) {
+    QStringList avisos;
+    const bool mesInteiro = e.DataInicial.dia() == 1 && e.DataFinal == e.DataInicial.ultimoDiaDoMes();
+    if (!mesInteiro)
+        avisos << QObject::tr("O período de %1 a %2 não é um mês inteiro: a EFD ICMS/IPI é mensal, e um "
+                              "período menor só cabe no mês em que a atividade começa ou termina.")
+                      .arg(Texto(e.DataInicial.formata("dd/mm/yyyy")),
+                           Texto(e.DataFinal.formata("dd/mm/yyyy")));
+    if (e.Atividade == 0 && e.ClassificacaoIndustrial.empty() && e.DataInicial >= efd::Data(2020, 1, 1))
+        avisos << QObject::tr("A atividade é \"Indústria\" e a classificação do estabelecimento (registro "
+                              "0002) não foi informada: o registro sairá vazio e o programa validador o "
+                              "rejeita.");
+    if (avisos.isEmpty()) return {};
+    return avisos.join("\n\n") + "\n\n" + QObject::tr("Gerar o arquivo assim mesmo?");
+}
+
 std::pair<QDate, QDate> PeriodoPadrao(const QDate& hoje) {
     const QDate inicio =
         hoje.month() == 1 ? QDate(hoje.year(), 1, 1) : QDate(hoje.year(), hoje.month() - 1, 1);
@@ -92,8 +120,8 @@ TfrmSpedFiscal::TfrmSpedFiscal(TServicos servicos, QWidget* pai)
       m_geracao(&m_conexao, m_SPEDFiscal, m_servicos.Fabrica) {
     setObjectName("frmSpedFiscal");
     setWindowTitle(TituloPrincipal(SPEDFISCAL_VERSION));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // A normal window: it can be resized and maximised.
+    setWindowFlags(Qt::Window);
 
     m_SPEDFiscal.OnError([this](const std::string& mensagem) { AcrescentaErro(mensagem); });
 
@@ -104,23 +132,34 @@ TfrmSpedFiscal::TfrmSpedFiscal(TServicos servicos, QWidget* pai)
     m_timerErros->setInterval(50);
     connect(m_timerErros, &QTimer::timeout, this, [this] { DescarregaErros(LoteErros); });
 
-    // A fixed-size window centred on the desktop; on a small screen the file
-    // view gives up height so that the window fits (the title bar included).
-    QSize tamanho(980, 820);
-    if (const QScreen* tela = QGuiApplication::primaryScreen()) {
-        const QRect area = tela->availableGeometry();
-        tamanho = tamanho.boundedTo(area.size() - QSize(16, 48)).expandedTo(minimumSizeHint());
-        setFixedSize(tamanho);
-        move(area.center() - rect().center());
-    } else {
-        setFixedSize(tamanho);
+    // The window opens where the user left it, or centred on the screen at
+    // its preferred size, always within the available area; below its
+    // minimum size the form scrolls.
+    setMinimumSize(TamanhoMinimoJanela);
+    const QByteArray geometria =
+        QSettings(ArquivoJanela(), QSettings::IniFormat).value(ChaveGeometria).toByteArray();
+    if (geometria.isEmpty() || !restoreGeometry(geometria)) {
+        if (const QScreen* tela = QGuiApplication::primaryScreen())
+            setGeometry(GeometriaInicial(tela->availableGeometry().adjusted(8, 40, -8, -8),
+                                         TamanhoPreferidoJanela, minimumSize()));
+        else
+            resize(TamanhoPreferidoJanela);
     }
+}
+
+QString TfrmSpedFiscal::ArquivoJanela() const {
+    return QDir(m_servicos.PastaPrograma).filePath(QString::fromUtf8(NomeArquivoJanela));
 }
 
 TfrmSpedFiscal::~TfrmSpedFiscal() = default;
 
 void TfrmSpedFiscal::CriaControles() {
-    auto* central = new QWidget(this);
+    // The form scrolls when the window is smaller than it.
+    auto* rolagem = new QScrollArea(this);
+    rolagem->setObjectName("saFormulario");
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    auto* central = new QWidget(rolagem);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(6);
@@ -154,6 +193,10 @@ void TfrmSpedFiscal::CriaControles() {
     deDataInicial->setObjectName("deDataInicial");
     deDataFinal = new TDataEdit(pnEmpresa);
     deDataFinal->setObjectName("deDataFinal");
+    // A new start proposes the end of its month.
+    connect(deDataInicial, &QDateEdit::dateChanged, this, [this](const QDate&) {
+        if (!deDataInicial->Vazia()) deDataFinal->Data(deDataInicial->Data().ultimoDiaDoMes());
+    });
     auto rotulo = [&](const QString& texto, QWidget* controle) {
         auto* l = new QLabel(texto, pnEmpresa);
         l->setBuddy(controle);
@@ -271,10 +314,11 @@ void TfrmSpedFiscal::CriaControles() {
 
     btGerar = new QPushButton(tr("(F1) Gerar o arquivo do SPED Fiscal"), pnOpcoes);
     btGerar->setObjectName("btGerar");
-    btGerar->setMinimumHeight(56);
+    btGerar->setMinimumHeight(40);
     btGerar->setMinimumWidth(std::max(170, btGerar->sizeHint().width()));
-    linhaOpcoes->addWidget(btGerar, 0, Qt::AlignBottom);
     pnOpcoes->Conteudo()->addLayout(linhaOpcoes);
+    // Below the groups, at their right: the panel then fits a narrow screen.
+    pnOpcoes->Conteudo()->addWidget(btGerar, 0, Qt::AlignRight);
     layout->addWidget(pnOpcoes);
 
     // Progress of the run, and the way to stop it.
@@ -299,20 +343,38 @@ void TfrmSpedFiscal::CriaControles() {
     meErros->setObjectName("meErros");
     meErros->setReadOnly(true);
     meErros->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    meErros->setFixedHeight(110);
+    meErros->setMinimumHeight(48);
     lbErros->setBuddy(meErros);
-    layout->addWidget(lbErros);
-    layout->addWidget(meErros);
 
     auto* lbArquivoGerado = new QLabel(tr("Arquivo Gerado"), central);
     lbArquivoGerado->setObjectName("lbArquivoGerado");
     meArquivo = new TVisualizadorArquivo(central);
     meArquivo->setObjectName("meArquivo");
+    meArquivo->setMinimumHeight(48);
     lbArquivoGerado->setBuddy(meArquivo);
-    layout->addWidget(lbArquivoGerado);
-    layout->addWidget(meArquivo, 1);
 
-    setCentralWidget(central);
+    // The error list and the file share the window's extra height; the
+    // splitter between them moves it from one to the other.
+    spListas = new QSplitter(Qt::Vertical, central);
+    spListas->setObjectName("spListas");
+    spListas->setChildrenCollapsible(false);
+    const auto comTitulo = [this](QLabel* titulo, QWidget* lista) {
+        auto* painel = new QWidget(spListas);
+        auto* vertical = new QVBoxLayout(painel);
+        vertical->setContentsMargins(0, 0, 0, 0);
+        vertical->setSpacing(2);
+        vertical->addWidget(titulo);
+        vertical->addWidget(lista, 1);
+        return painel;
+    };
+    spListas->addWidget(comTitulo(lbErros, meErros));
+    spListas->addWidget(comTitulo(lbArquivoGerado, meArquivo));
+    spListas->setStretchFactor(0, 1);
+    spListas->setStretchFactor(1, 3);
+    layout->addWidget(spListas, 1);
+
+    rolagem->setWidget(central);
+    setCentralWidget(rolagem);
 
     connect(btArquivo, &QPushButton::clicked, this, &TfrmSpedFiscal::EscolheArquivo);
     connect(btGerar, &QPushButton::clicked, this, &TfrmSpedFiscal::Gera);
@@ -519,6 +581,12 @@ void TfrmSpedFiscal::Gera() {
         MensagemInformacao(Texto(falha->Mensagem));
         return;
     }
+    // What is legitimate but usually a slip is asked before the run, never
+    // refused: a month's part (right when activity starts or ends in it) and
+    // an industry without its classification.
+    if (const QString pergunta = PerguntaAntesDeGerar(entradas);
+        !pergunta.isEmpty() && MensagemPergunta(pergunta) != QMessageBox::Yes)
+        return;
 
     m_executando = true;
     m_cancelar = false;
@@ -733,6 +801,7 @@ void TfrmSpedFiscal::closeEvent(QCloseEvent* evento) {
         return;
     }
     m_conexao.fecha();
+    GuardaGeometria();
     // Options are remembered only once they were read and shown.
     if (!m_mostrada) {
         evento->accept();
@@ -750,6 +819,10 @@ void TfrmSpedFiscal::closeEvent(QCloseEvent* evento) {
         MensagemErro(Texto(e.what()));
     }
     evento->accept();
+}
+
+void TfrmSpedFiscal::GuardaGeometria() {
+    QSettings(ArquivoJanela(), QSettings::IniFormat).setValue(ChaveGeometria, saveGeometry());
 }
 
 } // namespace app

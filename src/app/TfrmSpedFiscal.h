@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <QStringList>
 
 #include <array>
@@ -28,6 +30,7 @@ class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QSplitter;
 class QTimer;
 
 namespace app {
@@ -46,6 +49,24 @@ class TfrmSpedParametros;
 // ("0.1.0" gives "0.1.0.0"); the prefix alone when the version is not made of
 // one to four whole numbers.
 QString TituloPrincipal(std::string_view versao);
+
+// The main window's preferred size, and the least it takes: at 150 % on a
+// 1366 x 768 screen the desktop has 910 x 512 logical pixels, less the
+// taskbar and the title bar; below that the form scrolls.
+inline constexpr QSize TamanhoPreferidoJanela{980, 820};
+inline constexpr QSize TamanhoMinimoJanela{760, 420};
+// The window's place and size, in NomeArquivoJanela beside the program.
+inline constexpr const char* NomeArquivoJanela = "SpedFiscal.ini";
+inline constexpr const char* ChaveGeometria = "JanelaPrincipal/Geometria";
+
+// Where the main window opens without a remembered place: its preferred size
+// within the available area (but never below the minimum), centred on it.
+QRect GeometriaInicial(const QRect& disponivel, const QSize& preferido, const QSize& minimo);
+
+// The question asked before a run that is legitimate but usually a slip: a
+// period that is not one whole month, an industry without its 0002
+// classification (from 2020). Empty when there is nothing to ask.
+QString PerguntaAntesDeGerar(const geracao::TEntradasGeracao& entradas);
 
 // The period proposed at start: the previous calendar month, or January of
 // the current year in January.
@@ -143,6 +164,7 @@ public:
     QProgressBar* pbProgresso = nullptr;
     QPushButton* btCancelar = nullptr;
     QPlainTextEdit* meErros = nullptr;
+    QSplitter* spListas = nullptr;
     TVisualizadorArquivo* meArquivo = nullptr;
 
     QAction* acParametros = nullptr;
@@ -159,6 +181,9 @@ public:
 protected:
     void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
+    // The file (beside the program) that keeps the window's place and size.
+    QString ArquivoJanela() const;
+    void GuardaGeometria();
 
 private:
     void CriaControles();

@@ -27,7 +27,9 @@ TFormBaseEstoque::TFormBaseEstoque(db::Conexao& conexao, TServicosEstoque servic
     : QDialog(pai), m_servicos(std::move(servicos)), m_conexao(conexao),
       m_conjunto(conexao, "select * from " + tabela + " where empresa = :empresa", tabela, "codigo",
                  std::move(tipos)) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Resizable and maximisable: the grid takes the extra room.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMaximizeButtonHint);
     setModal(true);
     m_ligacoes = new TLigacaoCampos(this);
     CriaControles();

@@ -126,12 +126,15 @@ public:
         geracao::TFabricaExtratores fabrica;
         // ERP.INI written before the window is shown (none when empty).
         QByteArray erpIni;
+        // SpedFiscal.ini (the window's place) written before the window is created.
+        QByteArray janelaIni;
         bool mostra = true;
     };
 
     explicit JanelaTeste(Opcoes opcoes) {
         if (opcoes.conexao) db::GravaConfiguracaoConexao(Caminho(Arquivo("Conexao.ini")), *opcoes.conexao);
         if (!opcoes.erpIni.isEmpty()) GravaArquivo(Arquivo("ERP.INI"), opcoes.erpIni);
+        if (!opcoes.janelaIni.isEmpty()) GravaArquivo(Arquivo(app::NomeArquivoJanela), opcoes.janelaIni);
         app::TServicos s;
         s.PastaPrograma = pasta.path();
         s.Hoje = [hoje = opcoes.hoje] { return hoje; };
@@ -171,6 +174,7 @@ public:
         frm().rgPerfis->ItemIndex(0);
         frm().rgAtividade->ItemIndex(0);
         frm().rgFinalidade->ItemIndex(0);
+        frm().cbClassificacao->setCurrentIndex(frm().cbClassificacao->findData(QString("00")));
     }
 
     // The message recorder exists before the windows and outlives them.

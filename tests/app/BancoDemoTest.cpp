@@ -83,8 +83,12 @@ private slots:
         f.rgFinalidade->ItemIndex(0);
         f.cbClassificacao->setCurrentIndex(0); // "Não informada"
         Fotografa(&f, "principal-antes-da-geracao");
+        // The missing classification is asked about first; "Sim" generates.
+        j.mensagens.resposta = QMessageBox::Yes;
         f.Gera();
-        QCOMPARE(j.mensagens.Textos(), QStringList{});
+        QCOMPARE(j.mensagens.lista.size(), 1u);
+        QCOMPARE(j.mensagens.lista[0].tipo, app::TTipoMensagem::Pergunta);
+        QVERIFY(j.mensagens.lista[0].texto.contains("registro 0002"));
         Fotografa(&f, "principal-depois-da-geracao");
 
         // The viewer shows the file as it is on disk.

@@ -617,6 +617,7 @@ private slots:
         f.rgPerfis->ItemIndex(0);
         f.rgAtividade->ItemIndex(0);
         f.rgFinalidade->ItemIndex(0);
+        f.cbClassificacao->setCurrentIndex(f.cbClassificacao->findData(QString("00")));
 
         bool gravou = false;
         QTimer::singleShot(0, this, [&] {

@@ -4,15 +4,20 @@
 // authorities' program and the caption.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QStyle>
 #include <QTimer>
 
@@ -83,6 +88,19 @@ private slots:
         QCOMPARE(j.janelas.conexao->parent(), j.janelas.principal.get());
         QCOMPARE(j.frm().JanelaConexao(), j.janelas.conexao);
         QCOMPARE(j.janelas.conexao->windowTitle(), QString("Configuração de Conexão"));
+
+        // Qt's own texts in Portuguese: the standard buttons and the
+        // context menu of a text field.
+        QDialogButtonBox botoes(QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
+        QCOMPARE(botoes.button(QDialogButtonBox::Cancel)->text(), QString("Cancelar"));
+        QCOMPARE(botoes.button(QDialogButtonBox::Yes)->text(), QString("&Sim"));
+        QLineEdit campo;
+        const std::unique_ptr<QMenu> menu(campo.createStandardContextMenu());
+        QStringList textos;
+        for (const QAction* a : menu->actions())
+            textos << a->text();
+        QVERIFY2(textos.contains("&Copiar\tCtrl+C") && textos.join("|").contains("Selecionar tudo"),
+                 qPrintable(textos.join("|")));
     }
 
     void legenda_data() {
@@ -340,7 +358,13 @@ private slots:
             {"2 - Informe Empresa de Geração para continuar!", f.cbEmpresa,
              [&] { f.cbEmpresa->setEditText("1 - EMPRESA DE TESTE"); }},
             {"2 - Informe o Período de Geração para continuar!", f.deDataInicial,
-             [&] { f.deDataInicial->setDate(QDate(2024, 4, 1)); }},
+             [&] {
+                 // A new start moves the end to its month's last day; an end
+                 // typed before it is wrong.
+                 f.deDataInicial->setDate(QDate(2024, 4, 1));
+                 QCOMPARE(f.deDataFinal->date(), QDate(2024, 4, 30));
+                 f.deDataFinal->setDate(QDate(2024, 3, 31));
+             }},
             {"A Data Inicial não pode ser maior que a Data Final. Verifique para continuar!", f.deDataInicial,
              [&] { f.deDataInicial->setDate(QDate(2024, 3, 31)); }},
             {"3 - Selecione ao menos um bloco (exceto o bloco 9) para continuar!",
@@ -364,10 +388,19 @@ private slots:
             j.mensagens.Limpa();
             p.corrige();
         }
-        // Same start and end date, only Blocks K and 9 ticked: the run starts.
+        // Same start and end date, only Blocks K and 9 ticked: a part of a
+        // month is asked about before the run, which starts on "Sim".
         QCOMPARE(f.deDataInicial->date(), f.deDataFinal->date());
+        j.mensagens.resposta = QMessageBox::No;
         f.Gera();
-        QCOMPARE(j.mensagens.Textos(), QStringList{});
+        QCOMPARE(j.mensagens.lista.size(), 1u);
+        QCOMPARE(j.mensagens.lista[0].tipo, app::TTipoMensagem::Pergunta);
+        QVERIFY(j.mensagens.lista[0].texto.contains("não é um mês inteiro"));
+        QVERIFY(execucoes.blocos.empty());
+        j.mensagens.Limpa();
+        j.mensagens.resposta = QMessageBox::Yes;
+        f.Gera();
+        QCOMPARE(j.mensagens.lista.size(), 1u);
         QCOMPARE(execucoes.blocos.size(), 9u);
         QVERIFY(QFile::exists(j.Arquivo("sped.txt")));
     }
@@ -843,6 +876,177 @@ private slots:
         QTest::keyClick(&d, Qt::Key_Delete);
         QVERIFY(d.Vazia());
         QCOMPARE(d.text().trimmed(), QString());
+    }
+
+    // A date typed whole is taken as typed: the day is not checked against
+    // the month shown before the new month is typed.
+    void dataDigitadaInteira_data() {
+        QTest::addColumn<QDate>("antes");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QDate>("depois");
+        QTest::newRow("31 sobre novembro") << QDate(2024, 11, 30) << "31032024" << QDate(2024, 3, 31);
+        QTest::newRow("com barras") << QDate(2024, 11, 30) << "31/03/2024" << QDate(2024, 3, 31);
+        QTest::newRow("29 de fevereiro bissexto") << QDate(2023, 4, 30) << "29022024" << QDate(2024, 2, 29);
+        QTest::newRow("dia comum") << QDate(2024, 11, 30) << "01032024" << QDate(2024, 3, 1);
+        QTest::newRow("data vazia antes") << QDate() << "31012025" << QDate(2025, 1, 31);
+    }
+
+    void dataDigitadaInteira() {
+        QFETCH(QDate, antes);
+        QFETCH(QString, digitado);
+        QFETCH(QDate, depois);
+        app::TDataEdit d;
+        d.show();
+        if (antes.isValid()) d.setDate(antes);
+        d.setFocus();
+        d.selectAll();
+        QTest::keyClicks(&d, digitado);
+        QCOMPARE(d.date(), depois);
+    }
+
+    void perguntaAntesDeGerar_data() {
+        QTest::addColumn<QDate>("inicio");
+        QTest::addColumn<QDate>("fim");
+        QTest::addColumn<int>("atividade");
+        QTest::addColumn<QString>("classificacao");
+        QTest::addColumn<QStringList>("trechos");
+        QTest::newRow("mês inteiro") << QDate(2024, 3, 1) << QDate(2024, 3, 31) << 0 << "00" << QStringList{};
+        QTest::newRow("fevereiro bissexto")
+            << QDate(2024, 2, 1) << QDate(2024, 2, 29) << 1 << "" << QStringList{};
+        QTest::newRow("início no meio do mês")
+            << QDate(2024, 3, 15) << QDate(2024, 3, 31) << 1 << ""
+            << QStringList{"15/03/2024 a 31/03/2024 não é um mês inteiro", "assim mesmo?"};
+        QTest::newRow("fim antes do último dia")
+            << QDate(2024, 3, 1) << QDate(2024, 3, 30) << 1 << "" << QStringList{"não é um mês inteiro"};
+        QTest::newRow("dois meses") << QDate(2024, 3, 1) << QDate(2024, 4, 30) << 1 << ""
+                                    << QStringList{"não é um mês inteiro"};
+        QTest::newRow("indústria sem 0002") << QDate(2024, 3, 1) << QDate(2024, 3, 31) << 0 << ""
+                                            << QStringList{"registro 0002", "assim mesmo?"};
+        QTest::newRow("indústria antes de 2020")
+            << QDate(2019, 3, 1) << QDate(2019, 3, 31) << 0 << "" << QStringList{};
+        QTest::newRow("os dois") << QDate(2024, 3, 2) << QDate(2024, 3, 31) << 0 << ""
+                                 << QStringList{"não é um mês inteiro", "registro 0002"};
+    }
+
+    void perguntaAntesDeGerar() {
+        QFETCH(QDate, inicio);
+        QFETCH(QDate, fim);
+        QFETCH(int, atividade);
+        QFETCH(QString, classificacao);
+        QFETCH(QStringList, trechos);
+        geracao::TEntradasGeracao e;
+        e.DataInicial = efd::Data(inicio.year(), inicio.month(), inicio.day());
+        e.DataFinal = efd::Data(fim.year(), fim.month(), fim.day());
+        e.Atividade = atividade;
+        e.ClassificacaoIndustrial = classificacao.toStdString();
+        const QString pergunta = app::PerguntaAntesDeGerar(e);
+        if (trechos.isEmpty()) QVERIFY2(pergunta.isEmpty(), qPrintable(pergunta));
+        for (const QString& t : trechos)
+            QVERIFY2(pergunta.contains(t), qPrintable(pergunta));
+    }
+
+    // The window can be resized and maximised; the error list and the file
+    // take the extra height, and the splitter between them moves it.
+    void janelaRedimensionavel() {
+        JanelaTeste j;
+        auto& f = j.frm();
+        QVERIFY(f.windowFlags() & Qt::WindowMaximizeButtonHint);
+        QVERIFY(f.minimumSize() != f.maximumSize());
+        QCOMPARE(f.minimumSize(), app::TamanhoMinimoJanela);
+        f.resize(980, 820);
+        QCoreApplication::processEvents();
+        const int erros = f.meErros->height(), arquivo = f.meArquivo->height();
+        const int largura = f.edArquivo->width();
+        f.resize(1400, 1000);
+        QCoreApplication::processEvents();
+        QVERIFY(f.meErros->height() > erros);
+        QVERIFY(f.meArquivo->height() > arquivo + 100);
+        QVERIFY(f.edArquivo->width() > largura + 300);
+        Fotografa(&f, "principal-redimensionada");
+        // The splitter gives the file's height to the list.
+        const QList<int> antes = f.spListas->sizes();
+        f.spListas->setSizes({antes[0] + antes[1] - 100, 100});
+        QCoreApplication::processEvents();
+        QVERIFY(f.meErros->height() > antes[0]);
+        // Below the form's size the form scrolls instead of overlapping.
+        f.resize(app::TamanhoMinimoJanela);
+        QCoreApplication::processEvents();
+        QVERIFY(f.meErros->height() >= 48);
+        QVERIFY(f.meArquivo->height() >= 48);
+    }
+
+    void geometriaInicial_data() {
+        QTest::addColumn<QRect>("disponivel");
+        QTest::addColumn<QRect>("esperada");
+        // 1920 x 1080 at 100 %, less a 40-pixel taskbar.
+        QTest::newRow("full HD") << QRect(0, 0, 1920, 1040) << QRect(470, 110, 980, 820);
+        // 1366 x 768 at 100 % and at 150 % (910 x 512, less the taskbar).
+        QTest::newRow("1366x768") << QRect(0, 0, 1366, 728) << QRect(193, 0, 980, 728);
+        QTest::newRow("1366x768 a 150%") << QRect(0, 0, 910, 485) << QRect(0, 0, 910, 485);
+        // A second screen to the right, and one smaller than the minimum.
+        QTest::newRow("segunda tela") << QRect(1920, 0, 1280, 984) << QRect(2070, 82, 980, 820);
+        QTest::newRow("menor que o minimo") << QRect(0, 0, 640, 400) << QRect(0, 0, 760, 420);
+    }
+
+    void geometriaInicial() {
+        QFETCH(QRect, disponivel);
+        QFETCH(QRect, esperada);
+        QCOMPARE(app::GeometriaInicial(disponivel, app::TamanhoPreferidoJanela, app::TamanhoMinimoJanela),
+                 esperada);
+    }
+
+    // The place and size of the window are remembered between uses.
+    void geometriaLembrada() {
+        QByteArray guardada;
+        {
+            JanelaTeste j;
+            j.frm().setGeometry(100, 80, 1100, 700);
+            QCoreApplication::processEvents();
+            QVERIFY(j.frm().close());
+            guardada = LeArquivo(j.Arquivo(app::NomeArquivoJanela));
+        }
+        QVERIFY(guardada.contains("Geometria"));
+        JanelaTeste outra(JanelaTeste::Opcoes{.janelaIni = guardada});
+        QCOMPARE(outra.frm().geometry(), QRect(100, 80, 1100, 700));
+    }
+
+    // Run by the test "app_tests_tela_pequena" on a 1366 x 768 screen at
+    // 150 %: the window opens wholly on it, title, menu and file field in
+    // view, and the lists keep a usable height.
+    void abreNaTelaPequena() {
+        if (qEnvironmentVariable("SPEDFISCAL_TELA_TESTE") != "1366x768")
+            QSKIP("only under the small-screen test (SPEDFISCAL_TELA_TESTE=1366x768, QT_SCALE_FACTOR=1.5)");
+        const QScreen* tela = QGuiApplication::primaryScreen();
+        QVERIFY(tela);
+        QVERIFY(tela->geometry().width() < 920 && tela->geometry().height() < 520);
+        JanelaTeste j;
+        auto& f = j.frm();
+        const QRect area = tela->availableGeometry();
+        QVERIFY2(area.contains(f.frameGeometry()), qPrintable(QString("janela %1,%2 %3x%4 fora da área %5x%6")
+                                                                  .arg(f.frameGeometry().x())
+                                                                  .arg(f.frameGeometry().y())
+                                                                  .arg(f.frameGeometry().width())
+                                                                  .arg(f.frameGeometry().height())
+                                                                  .arg(area.width())
+                                                                  .arg(area.height())));
+        QVERIFY(f.menuBar()->isVisible());
+        // No part of the form is wider than the window.
+        QVERIFY(f.centralWidget()->width() >=
+                qobject_cast<QScrollArea*>(f.centralWidget())->widget()->width());
+        const QRect campo(f.edArquivo->mapTo(&f, QPoint(0, 0)), f.edArquivo->size());
+        QVERIFY2(f.rect().contains(campo),
+                 qPrintable(QString("campo %1,%2 %3x%4 na janela %5x%6; formulário %7x%8")
+                                .arg(campo.x())
+                                .arg(campo.y())
+                                .arg(campo.width())
+                                .arg(campo.height())
+                                .arg(f.width())
+                                .arg(f.height())
+                                .arg(f.centralWidget()->minimumSizeHint().width())
+                                .arg(f.centralWidget()->minimumSizeHint().height())));
+        QVERIFY(f.meErros->height() >= 48);
+        QVERIFY(f.meArquivo->height() >= 48);
+        Fotografa(&f, "principal-1366x768-150");
     }
 
     void capturaInicial() {

@@ -50,14 +50,21 @@ std::vector<QByteArray> Argumentos(const QObject& teste, int argc, char** argv) 
 
 int main(int argc, char** argv) {
     // The offscreen platform's screen is 800 x 800; the windows are tested on
-    // a common desktop of 1920 x 1080.
+    // a common desktop of 1920 x 1080, or on the screen SPEDFISCAL_TELA_TESTE
+    // names ("1366x768").
     QTemporaryDir pastaTela;
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        QByteArray largura = "1920", altura = "1080";
+        const QList<QByteArray> tela = qgetenv("SPEDFISCAL_TELA_TESTE").split('x');
+        if (tela.size() == 2) {
+            largura = tela[0];
+            altura = tela[1];
+        }
         const QString config = pastaTela.filePath("tela.json");
         QFile f(config);
         if (f.open(QIODevice::WriteOnly))
-            f.write(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": 1920, "height": 1080,
-                         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            f.write(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": )" + largura +
+                    R"(, "height": )" + altura + R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
         f.close();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     }

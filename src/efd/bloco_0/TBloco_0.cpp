@@ -322,6 +322,7 @@ void TBloco_0::WriteRegistro0990() {
 
 std::vector<TContagemRegistro> TBloco_0::RegistrosEscritos() const {
     std::vector<TContagemRegistro> r;
+    r.reserve(32);
     r.push_back({"0000", 1, true});
     r.push_back({"0001", 1, true});
     if (Escreve0002()) r.push_back({"0002", 1, true});
