@@ -22,7 +22,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -41,6 +43,7 @@
 #include "db/AbreConexao.h"
 #include "db/ConfiguracaoConexao.h"
 #include "efd/TVerificadorEFD.h"
+#include "generation/Funcoes.h"
 #include "stock/TForm_k200.h"
 #include "stock/TForm_k280.h"
 
@@ -196,7 +199,9 @@ void TfrmSpedFiscal::CriaControles() {
     // A new start proposes the end of its month.
     connect(deDataInicial, &QDateEdit::dateChanged, this, [this](const QDate&) {
         if (!deDataInicial->Vazia()) deDataFinal->Data(deDataInicial->Data().ultimoDiaDoMes());
+        SugereArquivo();
     });
+    connect(cbEmpresa, &QComboBox::currentTextChanged, this, [this](const QString&) { SugereArquivo(); });
     auto rotulo = [&](const QString& texto, QWidget* controle) {
         auto* l = new QLabel(texto, pnEmpresa);
         l->setBuddy(controle);
@@ -499,17 +504,50 @@ void TfrmSpedFiscal::AbreEmpresas() {
 
 void TfrmSpedFiscal::CarregaComboEmpresas(std::vector<geracao::TEmpresa> empresas) {
     m_empresas = std::move(empresas);
+    // One proposal of a file name once the company is chosen, not one per item.
+    const QSignalBlocker semSinais(cbEmpresa);
     cbEmpresa->clear();
     for (const auto& e : m_empresas)
         if (!e.empresa.empty() &&
             cbEmpresa->findText(Texto(e.empresa), Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
             cbEmpresa->addItem(Texto(e.empresa));
-    if (cbEmpresa->count() == 1) {
-        cbEmpresa->setCurrentIndex(0);
-    } else {
-        cbEmpresa->setCurrentIndex(-1);
-        cbEmpresa->clearEditText();
-    }
+    // The only company, or the one chosen last time.
+    int escolhida = cbEmpresa->count() == 1 ? 0 : -1;
+    const QString ultima =
+        QSettings(ArquivoJanela(), QSettings::IniFormat).value(ChaveUltimaEmpresa).toString();
+    for (int i = 0; escolhida < 0 && !ultima.isEmpty() && i < cbEmpresa->count(); ++i)
+        if (Texto(geracao::Apara(geracao::CodigoEmpresaDoCombo(cbEmpresa->itemText(i).toStdString()))) ==
+            ultima)
+            escolhida = i;
+    cbEmpresa->setCurrentIndex(escolhida);
+    if (escolhida < 0) cbEmpresa->clearEditText();
+    SugereArquivo();
+}
+
+QString NomeArquivoSugerido(const QString& pasta, const QString& textoEmpresa, const QDate& inicio) {
+    const QString codigo =
+        QString::fromStdString(geracao::Apara(geracao::CodigoEmpresaDoCombo(textoEmpresa.toStdString())));
+    if (codigo.isEmpty() || !inicio.isValid()) return {};
+    return QDir::toNativeSeparators(
+        QDir(pasta).filePath(QString("SPED_%1_%2.txt").arg(codigo, inicio.toString("yyyyMM"))));
+}
+
+void TfrmSpedFiscal::SugereArquivo() {
+    // Only over an empty field or the name proposed before: a name the user
+    // typed or chose stays.
+    if (!edArquivo->text().isEmpty() && edArquivo->text() != m_sugestao) return;
+    // The folder used last, else the user's documents or home folder.
+    QString pasta;
+    for (const QString& candidata :
+         {QSettings(ArquivoJanela(), QSettings::IniFormat).value(ChaveUltimaPasta).toString(),
+          QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath()})
+        if (pasta.isEmpty() && !candidata.isEmpty() && QFileInfo(candidata).isDir()) pasta = candidata;
+    if (pasta.isEmpty()) pasta = m_servicos.PastaPrograma;
+    const QString sugestao = NomeArquivoSugerido(pasta, cbEmpresa->currentText(),
+                                                 deDataInicial->Vazia() ? QDate() : deDataInicial->date());
+    if (sugestao.isEmpty() && !m_sugestao.isEmpty()) edArquivo->clear();
+    m_sugestao = sugestao;
+    edArquivo->setText(sugestao);
 }
 
 void TfrmSpedFiscal::CliqueBloco(TBlocoGeracao bloco, bool marcado) {
@@ -650,6 +688,13 @@ void TfrmSpedFiscal::Gera() {
         MensagemInformacao(Texto(geracao::EGeracaoCancelada().what()));
     else if (!erro.isEmpty())
         MensagemErro(erro);
+    else {
+        // The folder and the company of a written file are proposed next time.
+        QSettings memoria(ArquivoJanela(), QSettings::IniFormat);
+        memoria.setValue(ChaveUltimaPasta, QFileInfo(Texto(entradas.NomeArquivo)).absolutePath());
+        memoria.setValue(ChaveUltimaEmpresa,
+                         Texto(geracao::Apara(geracao::CodigoEmpresaDoCombo(entradas.Empresa))));
+    }
 }
 
 void TfrmSpedFiscal::Cancela() {
@@ -789,7 +834,11 @@ void TfrmSpedFiscal::AbreProgramaSped() {
 void TfrmSpedFiscal::EscolheArquivo() {
     if (!m_servicos.EscolheArquivo) return;
     const QString escolhido = m_servicos.EscolheArquivo(this, edArquivo->text());
-    if (!escolhido.isEmpty()) edArquivo->setText(QDir::toNativeSeparators(escolhido));
+    if (!escolhido.isEmpty()) {
+        edArquivo->setText(QDir::toNativeSeparators(escolhido));
+        QSettings(ArquivoJanela(), QSettings::IniFormat)
+            .setValue(ChaveUltimaPasta, QFileInfo(escolhido).absolutePath());
+    }
 }
 
 void TfrmSpedFiscal::closeEvent(QCloseEvent* evento) {

@@ -58,6 +58,13 @@ inline constexpr QSize TamanhoMinimoJanela{760, 420};
 // The window's place and size, in NomeArquivoJanela beside the program.
 inline constexpr const char* NomeArquivoJanela = "SpedFiscal.ini";
 inline constexpr const char* ChaveGeometria = "JanelaPrincipal/Geometria";
+// The folder of the last file written or chosen, and the last company's code.
+inline constexpr const char* ChaveUltimaPasta = "Ultimos/Pasta";
+inline constexpr const char* ChaveUltimaEmpresa = "Ultimos/Empresa";
+
+// The file name proposed for a company ("12 - NAME") and period:
+// SPED_<code>_<yyyymm>.txt in `pasta`; empty without a company code.
+QString NomeArquivoSugerido(const QString& pasta, const QString& textoEmpresa, const QDate& inicio);
 
 // Where the main window opens without a remembered place: its preferred size
 // within the available area (but never below the minimum), centred on it.
@@ -184,6 +191,10 @@ protected:
     // The file (beside the program) that keeps the window's place and size.
     QString ArquivoJanela() const;
     void GuardaGeometria();
+    // Proposes a file name for the company and period when the field is
+    // empty or still holds the previous proposal.
+    void SugereArquivo();
+    QString m_sugestao;
 
 private:
     void CriaControles();

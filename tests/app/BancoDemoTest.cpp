@@ -2,9 +2,13 @@
 // with one company and from the demo database with two, and a whole run of
 // the demo company that fills the viewer and the error list.
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <fstream>
@@ -61,6 +65,34 @@ private slots:
         db::Comando(c, "DROP DATABASE " + BaseUmaEmpresa).executa();
     }
 
+    // The company and folder of the last file written are proposed: the
+    // company chosen, and a file name for it and the period in that folder,
+    // which follows the period until the user types a name of their own.
+    void empresaEPastaLembradas() {
+        EXIGE_SERVIDOR(BaseDemo());
+        QTemporaryDir saida;
+        const QByteArray ini = "[Ultimos]\nEmpresa=2\nPasta=" + saida.path().toUtf8() + "\n";
+        JanelaTeste j(JanelaTeste::Opcoes{.conexao = ConfiguracaoServidor(BaseDemo()), .janelaIni = ini});
+        auto& f = j.frm();
+        QCOMPARE(f.cbEmpresa->currentText(), QString("2 - DISTRIBUIDORA PLANALTO"));
+        const auto em = [&](const char* nome) {
+            return QDir::toNativeSeparators(QDir(saida.path()).filePath(nome));
+        };
+        QCOMPARE(f.edArquivo->text(), em("SPED_2_202403.txt"));
+        f.deDataInicial->setDate(QDate(2024, 2, 1));
+        QCOMPARE(f.edArquivo->text(), em("SPED_2_202402.txt"));
+        f.cbEmpresa->setCurrentIndex(0);
+        QCOMPARE(f.edArquivo->text(), em("SPED_1_202402.txt"));
+        f.edArquivo->setText(em("meu.txt"));
+        f.deDataInicial->setDate(QDate(2024, 1, 1));
+        QCOMPARE(f.edArquivo->text(), em("meu.txt"));
+
+        // Without a remembered company, two companies leave the choice open.
+        JanelaTeste outra(JanelaTeste::Opcoes{.conexao = ConfiguracaoServidor(BaseDemo())});
+        QCOMPARE(outra.frm().cbEmpresa->currentIndex(), -1);
+        QCOMPARE(outra.frm().edArquivo->text(), QString());
+    }
+
     void demoGeraOArquivo() {
         EXIGE_SERVIDOR(BaseDemo());
         JanelaTeste j(JanelaTeste::Opcoes{.conexao = ConfiguracaoServidor(BaseDemo()),
@@ -89,6 +121,10 @@ private slots:
         QCOMPARE(j.mensagens.lista.size(), 1u);
         QCOMPARE(j.mensagens.lista[0].tipo, app::TTipoMensagem::Pergunta);
         QVERIFY(j.mensagens.lista[0].texto.contains("registro 0002"));
+        // The folder and the company are remembered for the next time.
+        const QSettings memoria(j.Arquivo(app::NomeArquivoJanela), QSettings::IniFormat);
+        QCOMPARE(memoria.value(app::ChaveUltimaEmpresa).toString(), QString("1"));
+        QCOMPARE(memoria.value(app::ChaveUltimaPasta).toString(), QFileInfo(j.Arquivo("x")).absolutePath());
         Fotografa(&f, "principal-depois-da-geracao");
 
         // The viewer shows the file as it is on disk.

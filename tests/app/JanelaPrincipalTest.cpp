@@ -975,6 +975,15 @@ private slots:
         QVERIFY(f.meArquivo->height() >= 48);
     }
 
+    void nomeArquivoSugerido() {
+        QCOMPARE(app::NomeArquivoSugerido("/dados/sped", "12 - INDÚSTRIA X", QDate(2024, 3, 1)),
+                 QDir::toNativeSeparators("/dados/sped/SPED_12_202403.txt"));
+        QCOMPARE(app::NomeArquivoSugerido("/dados", " 7 - Y", QDate(2025, 12, 1)),
+                 QDir::toNativeSeparators("/dados/SPED_7_202512.txt"));
+        QCOMPARE(app::NomeArquivoSugerido("/dados", "", QDate(2024, 3, 1)), QString());
+        QCOMPARE(app::NomeArquivoSugerido("/dados", "12 - X", QDate()), QString());
+    }
+
     void geometriaInicial_data() {
         QTest::addColumn<QRect>("disponivel");
         QTest::addColumn<QRect>("esperada");
