@@ -15,6 +15,8 @@
 #include "app/FuncoesJanela.h"
 #include "app/TPainel.h"
 #include "db/Consulta.h"
+#include "efd/Validacao.h"
+#include "generation/Funcoes.h"
 #include "generation/Geracao.h"
 #include "stock/TLigacaoCampos.h"
 
@@ -369,8 +371,60 @@ void TfrmSpedParametros::EscolheCaminho() {
     m_parametros.define("caminho_spedfiscal", escolhido.toStdString());
 }
 
+std::optional<std::pair<QWidget*, QString>> TfrmSpedParametros::ConfereCampos() const {
+    const auto vazio = [](const QLineEdit* e) { return e->text().trimmed().isEmpty(); };
+    const auto semEscolha = [](const QComboBox* l) {
+        return l->currentIndex() < 0 || l->currentText().isEmpty();
+    };
+    const auto falta = [this](QWidget* campo, const QString& nome) {
+        return std::optional<std::pair<QWidget*, QString>>(
+            std::pair(campo, tr("Informe o campo \"%1\": o arquivo da EFD o exige.").arg(nome)));
+    };
+    const auto invalido = [](QWidget* campo, const QString& texto) {
+        return std::optional<std::pair<QWidget*, QString>>(std::pair(campo, texto));
+    };
+    // The state of the chosen city ("São Paulo - SP").
+    const QString cidade = dbCidade->currentText();
+    const QString uf = cidade.size() > 5 && cidade.at(cidade.size() - 5) == ' ' ? cidade.right(2) : QString();
+
+    if (vazio(dbRazao)) return falta(dbRazao, tr("Razão Social"));
+    if (vazio(dbFantasia)) return falta(dbFantasia, tr("Fantasia"));
+    const std::string cnpj = efd::LimpaCNPJ(dbCNPJ->text().toStdString());
+    const std::string cpf = geracao::SomenteNumeros(dbCPF->text().toStdString());
+    if (cnpj.empty() && cpf.empty()) return falta(dbCNPJ, tr("CNPJ"));
+    if (!cnpj.empty() && !efd::ValidaCNPJ(cnpj))
+        return invalido(dbCNPJ,
+                        tr("CNPJ \"%1\" inválido: confira os dígitos verificadores.").arg(dbCNPJ->text()));
+    if (vazio(dbIE)) return falta(dbIE, tr("Inscrição Estadual"));
+    const std::string ie = dbIE->text().trimmed().toUpper().toStdString();
+    if (!uf.isEmpty() && ie != "ISENTO" && !efd::ValidaIE(ie, uf.toStdString()))
+        return invalido(dbIE, tr("Inscrição Estadual \"%1\" inválida para %2: confira o número e os dígitos "
+                                 "verificadores.")
+                                  .arg(dbIE->text(), uf));
+    if (!cpf.empty() && !efd::ValidaCPF(cpf))
+        return invalido(dbCPF,
+                        tr("CPF \"%1\" inválido: confira os dígitos verificadores.").arg(dbCPF->text()));
+    if (vazio(dbCEP)) return falta(dbCEP, tr("CEP"));
+    const std::string cep = geracao::SomenteNumeros(dbCEP->text().toStdString());
+    if (cep.size() != 8 || !efd::ValidaCEP(cep, uf.toStdString()))
+        return invalido(dbCEP, tr("CEP \"%1\" inválido%2: informe os 8 dígitos do CEP do endereço.")
+                                   .arg(dbCEP->text(), uf.isEmpty() ? QString() : tr(" para %1").arg(uf)));
+    if (vazio(dbRua)) return falta(dbRua, tr("Logradouro"));
+    if (semEscolha(dbBairro)) return falta(dbBairro, tr("Bairro"));
+    if (semEscolha(dbCidade)) return falta(dbCidade, tr("Cidade"));
+    if (semEscolha(dbCodigoContador)) return falta(dbCodigoContador, tr("Contador"));
+    return std::nullopt;
+}
+
 bool TfrmSpedParametros::Grava() {
     if (m_parametros.atual() < 0) return true; // no row: nothing to write
+    // Data the file's rules reject is not saved: the field is named and
+    // keeps the focus.
+    if (const auto falha = ConfereCampos()) {
+        MensagemErro(falha->second);
+        falha->first->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     if (const auto erro = m_ligacoes->Descarrega(m_parametros)) {
         MensagemErro(*erro);
         return false;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include <QDialog>
 
 #include "app/TServicos.h"
@@ -94,6 +97,9 @@ private:
     void FechaConjuntos();
     // Writes the loaded row's changes; false (with the message shown) on failure.
     bool Grava();
+    // The first field (in tab order) that the file's rules would reject, with
+    // the message that names it; none when every field may be saved.
+    std::optional<std::pair<QWidget*, QString>> ConfereCampos() const;
     void SelecionaEmpresaDoCombo(int indice);
 
     db::Conexao& m_conexao;

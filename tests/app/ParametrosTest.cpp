@@ -333,11 +333,97 @@ private slots:
             QCOMPARE(lista->currentIndex(), -1);
         }
         QCOMPARE(p.cbSiglaCidade->currentIndex(), -1);
-        QVERIFY(p.SalvaESai());
-        QCOMPARE(Coluna("bairro"), std::nullopt);
-        QCOMPARE(Coluna("cidade"), std::nullopt);
-        QCOMPARE(Coluna("codigo_contador"), std::nullopt);
-        QCOMPARE(Coluna("razao"), std::optional<QString>("Alfa Indústria Ltda"));
+        // The file needs them: the save is refused, naming the first.
+        QVERIFY(!p.SalvaESai());
+        QCOMPARE(t.j.mensagens.Textos(),
+                 QStringList{"Informe o campo \"Bairro\": o arquivo da EFD o exige."});
+        QVERIFY(p.dbBairro->hasFocus());
+        QCOMPARE(Coluna("bairro"), std::optional<QString>("1"));
+        QCOMPARE(Coluna("cidade"), std::optional<QString>("1"));
+    }
+
+    // Data that the file's rules reject is refused where it is typed: the
+    // message names the field, which keeps the focus, and nothing is written.
+    void camposRecusados_data() {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("razão vazia") << "dbRazao"
+                                     << ""
+                                     << "Informe o campo \"Razão Social\": o arquivo da EFD o exige.";
+        QTest::newRow("fantasia vazia") << "dbFantasia"
+                                        << "  "
+                                        << "Informe o campo \"Fantasia\": o arquivo da EFD o exige.";
+        QTest::newRow("CNPJ com DV errado")
+            << "dbCNPJ"
+            << "47.321.865/0001-14"
+            << "CNPJ \"47.321.865/0001-14\" inválido: confira os dígitos verificadores.";
+        QTest::newRow("CNPJ curto") << "dbCNPJ"
+                                    << "4732186500011"
+                                    << "CNPJ \"4732186500011\" inválido: confira os dígitos verificadores.";
+        QTest::newRow("IE inválida para SP") << "dbIE"
+                                             << "145923075121"
+                                             << "Inscrição Estadual \"145923075121\" inválida para SP: "
+                                                "confira o número e os dígitos verificadores.";
+        QTest::newRow("IE vazia") << "dbIE"
+                                  << ""
+                                  << "Informe o campo \"Inscrição Estadual\": o arquivo da EFD o exige.";
+        QTest::newRow("CPF com DV errado")
+            << "dbCPF"
+            << "274.859.163-18"
+            << "CPF \"274.859.163-18\" inválido: confira os dígitos verificadores.";
+        QTest::newRow("CEP de 3 dígitos")
+            << "dbCEP"
+            << "042"
+            << "CEP \"042\" inválido para SP: informe os 8 dígitos do CEP do endereço.";
+        QTest::newRow("CEP de outro estado")
+            << "dbCEP"
+            << "70040-010"
+            << "CEP \"70040-010\" inválido para SP: informe os 8 dígitos do CEP do endereço.";
+        QTest::newRow("logradouro vazio") << "dbRua"
+                                          << ""
+                                          << "Informe o campo \"Logradouro\": o arquivo da EFD o exige.";
+    }
+
+    void camposRecusados() {
+        QFETCH(QString, campo);
+        QFETCH(QString, valor);
+        QFETCH(QString, mensagem);
+        Parametros t;
+        app::TfrmSpedParametros& p = t.p;
+        auto* edit = p.findChild<QLineEdit*>(campo);
+        QVERIFY(edit);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, valor);
+        // Another change that would otherwise be saved.
+        p.dbEmail->setText("novo@alfa.com.br");
+        p.btSalvarParametros->setFocus();
+        QVERIFY(!p.SalvaESai());
+        QVERIFY(p.isVisible());
+        QCOMPARE(t.j.mensagens.Textos(), QStringList{mensagem});
+        QCOMPARE(t.j.mensagens.lista[0].tipo, app::TTipoMensagem::Erro);
+        QVERIFY2(edit->hasFocus(), qPrintable(campo));
+        QCOMPARE(Coluna("email"), std::optional<QString>("fiscal@alfa.com.br"));
+        if (QTest::currentDataTag() == QByteArray("CEP de 3 dígitos")) Fotografa(&p, "parametros-recusado");
+    }
+
+    // A company without a CNPJ may have a CPF instead, and "ISENTO" is
+    // accepted as its registration.
+    void cpfSemCnpjEIsento() {
+        Parametros t;
+        app::TfrmSpedParametros& p = t.p;
+        const auto digita = [](QLineEdit* e, const QString& texto) {
+            e->selectAll();
+            QTest::keyClick(e, Qt::Key_Delete);
+            QTest::keyClicks(e, texto);
+        };
+        digita(p.dbCNPJ, "");
+        digita(p.dbCPF, "274.859.163-19");
+        digita(p.dbIE, "isento");
+        QVERIFY2(p.SalvaESai(), qPrintable(t.j.mensagens.Textos().join('\n')));
+        QCOMPARE(Coluna("cpf").value_or("(NULL)"), QString("274.859.163-19"));
+        QCOMPARE(Coluna("ie").value_or("(NULL)"), QString("ISENTO"));
     }
 
     void botaoDoCaminho() {
