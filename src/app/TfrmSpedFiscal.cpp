@@ -787,6 +787,8 @@ estoque::TServicosEstoque TfrmSpedFiscal::ServicosEstoque() const {
     estoque::TServicosEstoque s;
     s.Hoje = m_servicos.Hoje;
     s.MensagemErro = [](const QString& texto) { MensagemErro(texto); };
+    s.Pergunta = [](const QString& texto) { return MensagemPergunta(texto) == QMessageBox::Yes; };
+    s.InicioPeriodo = [this] { return deDataInicial->Vazia() ? QDate() : deDataInicial->date(); };
     return s;
 }
 

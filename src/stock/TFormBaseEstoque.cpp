@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +22,17 @@
 #include "stock/TLigacaoCampos.h"
 
 namespace estoque {
+
+namespace {
+
+// A key or code of the row as text ("12"; empty for NULL).
+QString Texto(const TValor& v) {
+    if (const auto* n = std::get_if<std::int64_t>(&v)) return QString::number(*n);
+    if (const auto* t = std::get_if<std::string>(&v)) return QString::fromStdString(*t);
+    return {};
+}
+
+} // namespace
 
 TFormBaseEstoque::TFormBaseEstoque(db::Conexao& conexao, TServicosEstoque servicos, const std::string& tabela,
                                    std::vector<TCampoConjunto> tipos, QWidget* pai)
@@ -191,6 +203,7 @@ void TFormBaseEstoque::MontaCadastro(const std::vector<TCampoCadastro>& campos) 
         linha->addWidget(controle);
         if (controle != gbPropriedade && controle != cbProduto) linha->addStretch(1);
         m_campos->addRow(rotulo, linha);
+        if (auto* l = qobject_cast<QLabel*>(m_campos->labelForField(linha))) l->setBuddy(controle);
         if (anterior) setTabOrder(anterior, controle == gbPropriedade ? rgPropriedade->button(0) : controle);
         anterior = controle == gbPropriedade ? rgPropriedade->button(2) : controle;
     }
@@ -298,6 +311,11 @@ void TFormBaseEstoque::Alterar() {
 void TFormBaseEstoque::Excluir() {
     if (NoCadastro() || !m_conjunto.aberto() || m_conjunto.vazio()) return;
     AcompanhaGrade();
+    // One key press must not lose a stock position: ask first.
+    if (m_servicos.Pergunta && !m_servicos.Pergunta(tr("Excluir o registro %1 (%2)?")
+                                                        .arg(Texto(m_conjunto.valor("codigo")),
+                                                             NomeProduto(m_conjunto.valor("produto")))))
+        return;
     try {
         m_conjunto.exclui();
     } catch (const std::exception&) {
@@ -305,6 +323,58 @@ void TFormBaseEstoque::Excluir() {
         return;
     }
     SelecionaAtual();
+}
+
+QString TFormBaseEstoque::Rotulo(QWidget* controle) const {
+    for (const QLabel* l : findChildren<QLabel*>())
+        if (l->buddy() == controle) return l->text();
+    if (const auto* grupo = qobject_cast<QGroupBox*>(controle)) return grupo->title();
+    return controle->objectName();
+}
+
+TFormBaseEstoque::TRecusa TFormBaseEstoque::ConfereChave(std::string_view colunaData,
+                                                         QWidget* campoData) const {
+    // A NULL owner is the company's own stock (IND_EST 0), as the file writes it.
+    const auto inteiro = [](const TValor& v) {
+        return std::holds_alternative<std::int64_t>(v) ? std::get<std::int64_t>(v) : std::int64_t{0};
+    };
+    const auto texto = [](const TValor& v) {
+        return std::holds_alternative<std::string>(v)
+                   ? QString::fromStdString(std::get<std::string>(v)).trimmed()
+                   : QString();
+    };
+    if (Nulo(m_conjunto.valor(colunaData)))
+        return TRecusa(std::pair(campoData, tr("%1: informe a data.").arg(Rotulo(campoData))));
+    if (Nulo(m_conjunto.valor("produto")))
+        return TRecusa(std::pair(cbProduto, tr("%1: escolha o produto.").arg(Rotulo(cbProduto))));
+    // IND_EST 0: own stock in own power, without participant; 1 and 2: held
+    // by or for a third party, whose participant the register names.
+    const std::int64_t propriedade = inteiro(m_conjunto.valor("propriedade"));
+    const QString participante = texto(m_conjunto.valor("cod_part"));
+    if (propriedade > 0 && participante.isEmpty())
+        return TRecusa(
+            std::pair(edCodPart, tr("%1: o estoque em poder de terceiros ou de terceiros em seu poder "
+                                    "exige o participante.")
+                                     .arg(Rotulo(edCodPart))));
+    if (propriedade == 0 && !participante.isEmpty())
+        return TRecusa(
+            std::pair(edCodPart, tr("%1: o estoque próprio em seu poder não tem participante; deixe o "
+                                    "campo vazio.")
+                                     .arg(Rotulo(edCodPart))));
+    for (std::size_t i = 0; i < m_conjunto.quantidade(); ++i) {
+        // The row itself, unless it is a new one.
+        if (m_conjunto.estado() != TEstadoConjunto::Inserindo && static_cast<int>(i) == m_conjunto.atual())
+            continue;
+        if (m_conjunto.valor(i, colunaData) == m_conjunto.valor(colunaData) &&
+            m_conjunto.valor(i, "produto") == m_conjunto.valor("produto") &&
+            inteiro(m_conjunto.valor(i, "propriedade")) == propriedade &&
+            texto(m_conjunto.valor(i, "cod_part")) == participante)
+            return TRecusa(std::pair(
+                cbProduto, tr("Já existe o registro %1 com esta data, este produto, esta propriedade e este "
+                              "participante: altere-o em vez de incluir outro.")
+                               .arg(Texto(m_conjunto.valor(i, "codigo")))));
+    }
+    return std::nullopt;
 }
 
 void TFormBaseEstoque::Fechar() {
@@ -317,18 +387,25 @@ void TFormBaseEstoque::Ok() {
         MostraConsulta();
         return;
     }
-    // A value that cannot be stored, or a failing statement: the message, and
-    // the row stays on the edit page as typed, to be corrected or cancelled.
-    std::optional<QString> falha = m_ligacoes->Descarrega(m_conjunto);
-    if (!falha) {
-        try {
-            m_conjunto.grava();
-        } catch (const std::exception& e) {
-            falha = QString::fromStdString(e.what());
-        }
+    // A value that cannot be read or that the file rejects: the message names
+    // the field, which takes the focus; the row stays on the edit page as
+    // typed, to be corrected or cancelled.
+    if (const std::optional<QString> ilegivel = m_ligacoes->Descarrega(m_conjunto)) {
+        QWidget* controle = m_ligacoes->ControleComErro();
+        Erro(controle ? Rotulo(controle) + ": " + *ilegivel : *ilegivel);
+        if (controle) controle->setFocus(Qt::OtherFocusReason);
+        return;
     }
-    if (falha) {
-        Erro(MensagemErroGravacao + QLatin1Char('\n') + *falha);
+    if (const TRecusa recusa = ConfereRegistro()) {
+        Erro(recusa->second);
+        recusa->first->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // A failing statement: the database's reason.
+    try {
+        m_conjunto.grava();
+    } catch (const std::exception& e) {
+        Erro(MensagemErroGravacao + QLatin1Char('\n') + QString::fromStdString(e.what()));
         return;
     }
     SelecionaAtual();

@@ -36,6 +36,12 @@ class TLigacaoCampos;
 struct TServicosEstoque {
     std::function<QDate()> Hoje;
     std::function<void(const QString&)> MensagemErro;
+    // A question answered yes or no (the deletion of a row); without it the
+    // editor does not ask.
+    std::function<bool(const QString&)> Pergunta;
+    // The start of the period being worked on: a new K280 row proposes the
+    // last day of the month before it.
+    std::function<QDate()> InicioPeriodo;
 };
 
 // The failure of a posting, before the reason.
@@ -80,6 +86,7 @@ public:
 
     bool NoCadastro() const;
     TConjuntoEditavel& Conjunto() { return m_conjunto; }
+    const TConjuntoEditavel& Conjunto() const { return m_conjunto; }
     TModeloConjunto& Modelo() { return *m_modelo; }
     // The product names by code, as the product list holds them.
     const std::map<std::int64_t, QString>& Produtos() const { return m_produtos; }
@@ -117,6 +124,17 @@ protected:
     void MontaCadastro(const std::vector<TCampoCadastro>& campos);
     // The values of a new row.
     virtual void Predefine() = 0;
+    // The first value of the row being edited that the file's rules reject,
+    // with the control to correct and the message naming it; none when the
+    // row may be written. Called by Ok() once the controls are read.
+    using TRecusa = std::optional<std::pair<QWidget*, QString>>;
+    virtual TRecusa ConfereRegistro() const { return std::nullopt; }
+    // Rules both editors share: the stock's owner (IND_EST) against the
+    // participant, and no other row of the company with the same date,
+    // product, owner and participant (the register's key).
+    TRecusa ConfereChave(std::string_view colunaData, QWidget* campoData) const;
+    // The label of a control on the edit page ("Saldo estoque").
+    QString Rotulo(QWidget* controle) const;
 
     // The display column nomeproduto: the product's name, up to 100 characters.
     QString NomeProduto(const TValor& produto) const;

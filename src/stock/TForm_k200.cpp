@@ -49,4 +49,12 @@ void TForm_k200::Predefine() {
     Conjunto().define("data_estoque", m_dataEstoque);
 }
 
+TFormBaseEstoque::TRecusa TForm_k200::ConfereRegistro() const {
+    const TValor& qtde = Conjunto().valor("qtde");
+    if (const double* q = std::get_if<double>(&qtde); q && *q < 0)
+        return TRecusa(std::pair(
+            edQtde, tr("%1: a quantidade em estoque (K200 QTD) não pode ser negativa.").arg(Rotulo(edQtde))));
+    return ConfereChave("data_estoque", edDataEstoque);
+}
+
 } // namespace estoque

@@ -20,6 +20,7 @@ public:
 
 protected:
     void Predefine() override;
+    TRecusa ConfereRegistro() const override;
 
 private:
     efd::Data m_dataEstoque;

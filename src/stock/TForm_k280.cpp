@@ -51,8 +51,36 @@ TForm_k280::TForm_k280(db::Conexao& conexao, TServicosEstoque servicos, QWidget*
 }
 
 void TForm_k280::Predefine() {
-    const QDate hoje = m_servicos.Hoje ? m_servicos.Hoje() : QDate::currentDate();
-    Conjunto().define("data", efd::Data(hoje.year(), hoje.month(), hoje.day()));
+    // A correction concerns a stock position before the period being worked
+    // on: the last day of the month before it is proposed.
+    // Without one, the period is the month before today's, as the main
+    // window proposes it.
+    QDate inicio = m_servicos.InicioPeriodo ? m_servicos.InicioPeriodo() : QDate();
+    if (!inicio.isValid()) {
+        const QDate hoje = m_servicos.Hoje ? m_servicos.Hoje() : QDate::currentDate();
+        inicio = QDate(hoje.year(), hoje.month(), 1).addMonths(-1);
+    }
+    const QDate data = QDate(inicio.year(), inicio.month(), 1).addDays(-1);
+    Conjunto().define("data", efd::Data(data.year(), data.month(), data.day()));
+}
+
+TFormBaseEstoque::TRecusa TForm_k280::ConfereRegistro() const {
+    const auto quantidade = [this](const char* coluna) {
+        const TValor& v = Conjunto().valor(coluna);
+        return std::holds_alternative<double>(v) ? std::get<double>(v) : 0.0;
+    };
+    const double positiva = quantidade("correcao_positiva"), negativa = quantidade("correcao_negativa");
+    if (positiva < 0)
+        return TRecusa(std::pair(edCorrecaoPositiva,
+                                 tr("%1: informe a quantidade sem sinal.").arg(Rotulo(edCorrecaoPositiva))));
+    if (negativa < 0)
+        return TRecusa(std::pair(edCorrecaoNegativa,
+                                 tr("%1: informe a quantidade sem sinal.").arg(Rotulo(edCorrecaoNegativa))));
+    if (positiva > 0 && negativa > 0)
+        return TRecusa(std::pair(edCorrecaoNegativa,
+                                 tr("Informe só uma das correções: a positiva ou a negativa (o registro K280 "
+                                    "corrige a posição num só sentido).")));
+    return ConfereChave("data", edData);
 }
 
 } // namespace estoque

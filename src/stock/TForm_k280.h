@@ -18,6 +18,7 @@ public:
 protected:
     // A new row is dated today.
     void Predefine() override;
+    TRecusa ConfereRegistro() const override;
 };
 
 } // namespace estoque

@@ -167,10 +167,14 @@ std::optional<QString> TLigacaoCampos::Le(const TLigacao& l, TValor& valor) cons
 }
 
 std::optional<QString> TLigacaoCampos::Descarrega(TConjuntoEditavel& conjunto) {
+    m_controleComErro = nullptr;
     for (TLigacao& l : m_ligacoes) {
         if (!l.modificado) continue;
         TValor valor;
-        if (auto erro = Le(l, valor)) return erro;
+        if (auto erro = Le(l, valor)) {
+            m_controleComErro = l.controle;
+            return erro;
+        }
         conjunto.define(l.campo, std::move(valor));
         l.modificado = false;
     }

@@ -48,6 +48,9 @@ public:
     // (putting the current row into editing when needed). On a value that
     // cannot be read, returns its message; the columns before it are written.
     std::optional<QString> Descarrega(TConjuntoEditavel& conjunto);
+    // The control whose value Descarrega() could not read last; nullptr
+    // after a Descarrega() without failure.
+    QWidget* ControleComErro() const { return m_controleComErro; }
     // Whether the user changed a control since the last Carrega().
     bool Modificado() const;
 
@@ -72,6 +75,7 @@ private:
     std::optional<QString> Le(const TLigacao& l, TValor& valor) const;
 
     std::vector<TLigacao> m_ligacoes;
+    QWidget* m_controleComErro = nullptr;
 };
 
 } // namespace estoque

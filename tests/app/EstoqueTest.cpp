@@ -111,6 +111,9 @@ template <class TForm> struct Editor {
         estoque::TServicosEstoque s;
         s.Hoje = [] { return QDate(2024, 4, 10); };
         s.MensagemErro = [](const QString& texto) { app::MensagemErro(texto); };
+        s.Pergunta = [](const QString& texto) { return app::MensagemPergunta(texto) == QMessageBox::Yes; };
+        // Deletions are confirmed unless a test answers otherwise.
+        mensagens.resposta = QMessageBox::Yes;
         frm = std::make_unique<TForm>(conexao, s);
         frm->Empresa(empresa);
         if constexpr (std::is_same_v<TForm, TForm_k200>) frm->DataEstoque(efd::Data(2024, 3, 31));
@@ -303,7 +306,9 @@ private slots:
         Tecla(&f, Qt::Key_F1);
         QCOMPARE(f.pcPaginas->currentWidget(), f.tsCadastro);
         QVERIFY(TemFoco(f.edData));
-        QCOMPARE(f.edData->text(), QString("10/04/2024"));
+        // The last day of the month before the period (March, the month
+        // before today's).
+        QCOMPARE(f.edData->text(), QString("29/02/2024"));
         QCOMPARE(f.rgPropriedade->checkedId(), 0);
         QCOMPARE(f.Conjunto().valor("empresa"), estoque::TValor(std::int64_t{3}));
         Escolhe(f.cbProduto, "Cadeira");
@@ -315,7 +320,7 @@ private slots:
         QCOMPARE(f.pcPaginas->currentWidget(), f.tsConsulta);
         QCOMPARE(Linha("SELECT empresa, produto, data, correcao_positiva, correcao_negativa, propriedade, "
                        "cod_part FROM sped_k280"),
-                 QString("3|1|2024-04-10|NULL|0.75|2|f12"));
+                 QString("3|1|2024-02-29|NULL|0.75|2|f12"));
     }
 
     // F2 loads the row; Ok writes only what changed, and a row saved without
@@ -332,7 +337,7 @@ private slots:
         QCOMPARE(f.pcPaginas->currentWidget(), f.tsCadastro);
         QCOMPARE(f.edCodigo->text(), QString("12"));
         QCOMPARE(f.edQtde->text(), QString("4"));
-        Sql("UPDATE sped_k200 SET cod_part = 'de outro' WHERE codigo = 12");
+        Sql("UPDATE sped_k200 SET cod_part = 'de outro', propriedade = 2 WHERE codigo = 12");
         Digita(f.edQtde, "9,25");
         Tecla(&f, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(e.mensagens.Textos(), QStringList{});
@@ -398,14 +403,128 @@ private slots:
         QCOMPARE(Quantos("sped_k200"), QString("1"));
     }
 
-    void f3ExcluiSemPerguntar() {
+    // What the file rejects is refused on Ok, naming the field, which takes
+    // the focus; nothing is written and the row stays on the edit page.
+    void k200Recusas_data() {
+        QTest::addColumn<int>("propriedade");
+        QTest::addColumn<QString>("participante");
+        QTest::addColumn<QString>("produto");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("de terceiros sem participante")
+            << 2 << ""
+            << "Mesa"
+            << "edCodPart"
+            << "Cod part: o estoque em poder de terceiros ou de terceiros em seu poder exige o participante.";
+        QTest::newRow("em poder de terceiros sem participante")
+            << 1 << ""
+            << "Mesa"
+            << "edCodPart"
+            << "Cod part: o estoque em poder de terceiros ou de terceiros em seu poder exige o participante.";
+        QTest::newRow("próprio com participante")
+            << 0 << "F1"
+            << "Mesa"
+            << "edCodPart"
+            << "Cod part: o estoque próprio em seu poder não tem participante; deixe o campo vazio.";
+        QTest::newRow("chave repetida")
+            << 0 << ""
+            << "Cadeira"
+            << "cbProduto"
+            << "Já existe o registro 11 com esta data, este produto, esta propriedade e este participante: "
+               "altere-o em vez de incluir outro.";
+        QTest::newRow("sem produto") << 0 << ""
+                                     << ""
+                                     << "cbProduto"
+                                     << "Produto: escolha o produto.";
+    }
+    void k200Recusas() {
+        QFETCH(int, propriedade);
+        QFETCH(QString, participante);
+        QFETCH(QString, produto);
+        QFETCH(QString, campo);
+        QFETCH(QString, mensagem);
+        Sql("INSERT INTO sped_k200 (codigo, empresa, produto, qtde, data_estoque) VALUES (11, 3, 1, 8, "
+            "'2024-03-31')");
+        Editor<TForm_k200> e;
+        TForm_k200& f = *e.frm;
+        Tecla(&f, Qt::Key_F1);
+        if (!produto.isEmpty()) Escolhe(f.cbProduto, produto);
+        Digita(f.edQtde, "3");
+        f.rgPropriedade->button(propriedade)->click();
+        if (!participante.isEmpty()) QTest::keyClicks(f.edCodPart, participante);
+        Tecla(&f, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(e.mensagens.Textos(), QStringList{mensagem});
+        QCOMPARE(QApplication::focusWidget(), f.findChild<QWidget*>(campo));
+        QCOMPARE(f.pcPaginas->currentWidget(), f.tsCadastro);
+        QCOMPARE(Quantos("sped_k200"), QString("1"));
+        if (QTest::currentDataTag() == QByteArray("de terceiros sem participante"))
+            Fotografa(&f, "k200-recusado");
+    }
+
+    void k280Recusas_data() {
+        QTest::addColumn<QString>("positiva");
+        QTest::addColumn<QString>("negativa");
+        QTest::addColumn<QString>("produto");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("as duas correções") << "2"
+                                           << "1"
+                                           << "Mesa"
+                                           << "edCorrecaoNegativa"
+                                           << "Informe só uma das correções: a positiva ou a negativa (o "
+                                              "registro K280 corrige a posição num "
+                                              "só sentido).";
+        QTest::newRow("correção com sinal") << "-2"
+                                            << ""
+                                            << "Mesa"
+                                            << "edCorrecaoPositiva"
+                                            << "Correção positiva: informe a quantidade sem sinal.";
+        QTest::newRow("chave repetida")
+            << "1"
+            << ""
+            << "Cadeira"
+            << "cbProduto"
+            << "Já existe o registro 21 com esta data, este produto, esta propriedade e este participante: "
+               "altere-o em vez de incluir outro.";
+    }
+    void k280Recusas() {
+        QFETCH(QString, positiva);
+        QFETCH(QString, negativa);
+        QFETCH(QString, produto);
+        QFETCH(QString, campo);
+        QFETCH(QString, mensagem);
+        Sql("INSERT INTO sped_k280 (codigo, empresa, produto, data, correcao_positiva) VALUES "
+            "(21, 3, 1, '2024-02-29', 1)");
+        Editor<TForm_k280> e;
+        TForm_k280& f = *e.frm;
+        Tecla(&f, Qt::Key_F1);
+        Escolhe(f.cbProduto, produto);
+        if (!positiva.isEmpty()) Digita(f.edCorrecaoPositiva, positiva);
+        if (!negativa.isEmpty()) Digita(f.edCorrecaoNegativa, negativa);
+        Tecla(&f, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(e.mensagens.Textos(), QStringList{mensagem});
+        QCOMPARE(QApplication::focusWidget(), f.findChild<QWidget*>(campo));
+        QCOMPARE(Quantos("sped_k280"), QString("1"));
+        if (QTest::currentDataTag() == QByteArray("as duas correções")) Fotografa(&f, "k280-recusado");
+    }
+
+    // F3 asks before a row goes: one key press must not lose a stock
+    // position.
+    void f3PerguntaAntesDeExcluir() {
         Sql("INSERT INTO sped_k280 (codigo, empresa, produto, data, correcao_positiva) VALUES "
             "(21, 3, 1, '2024-02-29', 1), (22, 3, 2, '2024-02-29', 2), (23, 3, 3, '2024-02-29', 3)");
         Editor<TForm_k280> e;
         TForm_k280& f = *e.frm;
         f.grConsulta->setCurrentIndex(f.grConsulta->model()->index(1, 0));
+        e.mensagens.resposta = QMessageBox::No;
         Tecla(&f, Qt::Key_F3);
-        QCOMPARE(e.mensagens.Textos(), QStringList{});
+        QCOMPARE(e.mensagens.Textos(), QStringList{"Excluir o registro 22 (Mesa)?"});
+        QCOMPARE(e.mensagens.lista[0].tipo, app::TTipoMensagem::Pergunta);
+        QCOMPARE(Quantos("sped_k280"), QString("3"));
+        e.mensagens.Limpa();
+        e.mensagens.resposta = QMessageBox::Yes;
+        Tecla(&f, Qt::Key_F3);
+        QCOMPARE(e.mensagens.Textos(), QStringList{"Excluir o registro 22 (Mesa)?"});
         QCOMPARE(Valor("SELECT GROUP_CONCAT(codigo ORDER BY codigo) FROM sped_k280"),
                  std::optional<QString>("21,23"));
         QCOMPARE(e.Linhas(), 2);
@@ -428,8 +547,8 @@ private slots:
         TForm_k200& f = *e.frm;
         Tecla(&f, Qt::Key_F3);
         Sql("DROP TABLE movimento_k200");
-        QCOMPARE(e.mensagens.Textos(), QStringList{ErroExclusao});
-        QCOMPARE(e.mensagens.lista[0].tipo, app::TTipoMensagem::Erro);
+        QCOMPARE(e.mensagens.Textos(), (QStringList{"Excluir o registro 11 (Cadeira)?", ErroExclusao}));
+        QCOMPARE(e.mensagens.lista[1].tipo, app::TTipoMensagem::Erro);
         QCOMPARE(Quantos("sped_k200"), QString("1"));
         QCOMPARE(e.Linhas(), 1);
         QCOMPARE(f.pcPaginas->currentWidget(), f.tsConsulta);
@@ -487,20 +606,25 @@ private slots:
         QTest::addColumn<QString>("motivo");
         QTest::newRow("refused by the table")
             << "31/03/2024"
+            << "5000" << ErroGravacao + "CONSTRAINT `qtde_limite` failed for `oruz_gui_estoque`.`sped_k200`";
+        // What the file rejects is named by its field.
+        QTest::newRow("negative")
+            << "31/03/2024"
             << "-1"
-            << "CONSTRAINT `qtde_positiva` failed for `oruz_gui_estoque`.`sped_k200`";
-        QTest::newRow("not a date") << "31/02/2024"
-                                    << "1"
-                                    << "'31/02/2024' não é uma data válida.";
+            << "Saldo estoque: a quantidade em estoque (K200 QTD) não pode ser negativa.";
+        QTest::newRow("not a date")
+            << "31/02/2024"
+            << "1"
+            << "Data saldo (data final da apuração ): '31/02/2024' não é uma data válida.";
         QTest::newRow("not a number") << "31/03/2024"
                                       << "doze"
-                                      << "'doze' não é um valor numérico válido.";
+                                      << "Saldo estoque: 'doze' não é um valor numérico válido.";
     }
     void falhaAoGravarMantemOQueFoiDigitado() {
         QFETCH(QString, data);
         QFETCH(QString, qtde);
         QFETCH(QString, motivo);
-        Sql("ALTER TABLE sped_k200 ADD CONSTRAINT qtde_positiva CHECK (qtde >= 0)");
+        Sql("ALTER TABLE sped_k200 ADD CONSTRAINT qtde_limite CHECK (qtde < 1000)");
         Editor<TForm_k200> e;
         TForm_k200& f = *e.frm;
         Tecla(&f, Qt::Key_F1);
@@ -509,8 +633,8 @@ private slots:
         Escolhe(f.cbProduto, "Cadeira");
         Digita(f.edQtde, qtde);
         Tecla(&f, Qt::Key_O, Qt::ControlModifier);
-        Sql("ALTER TABLE sped_k200 DROP CONSTRAINT qtde_positiva");
-        QCOMPARE(e.mensagens.Textos(), QStringList{ErroGravacao + motivo});
+        Sql("ALTER TABLE sped_k200 DROP CONSTRAINT qtde_limite");
+        QCOMPARE(e.mensagens.Textos(), QStringList{motivo});
         QCOMPARE(e.mensagens.lista[0].tipo, app::TTipoMensagem::Erro);
         QCOMPARE(f.pcPaginas->currentWidget(), f.tsCadastro);
         QCOMPARE(f.Conjunto().estado(), estoque::TEstadoConjunto::Inserindo);
@@ -567,6 +691,7 @@ private slots:
                 frm->activateWindow();
                 v.ativa = QTest::qWaitFor([frm] { return QApplication::activeWindow() == frm; }, 5000);
                 Tecla(frm, Qt::Key_F1);
+                Escolhe(frm->cbProduto, "Mesa");
                 Tecla(frm, Qt::Key_O, Qt::ControlModifier);
                 Tecla(frm, Qt::Key_F4);
                 v.fechou = !frm->isVisible();
@@ -592,7 +717,7 @@ private slots:
         QCOMPARE(Valor("SELECT CONCAT(empresa, ' ', data_estoque) FROM sped_k200 WHERE codigo > 13"),
                  std::optional<QString>(QString("%1 2024-05-31").arg(empresa)));
         QCOMPARE(Valor("SELECT CONCAT(empresa, ' ', data) FROM sped_k280 WHERE codigo > 21"),
-                 std::optional<QString>(QString("%1 2024-04-10").arg(empresa)));
+                 std::optional<QString>(QString("%1 2024-02-29").arg(empresa)));
     }
 
     // A position saved in the K200 editor is in the next file: its K200 line
