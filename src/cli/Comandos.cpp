@@ -10,6 +10,7 @@
 #include "db/AbreConexao.h"
 #include "db/Conexao.h"
 #include "db/ConfiguracaoConexao.h"
+#include "efd/ComparaEFD.h"
 #include "efd/TSPEDFiscal.h"
 #include "efd/TVerificadorEFD.h"
 #include "extract/FabricaExtratores.h"
@@ -373,6 +374,31 @@ int Verifica(const std::vector<std::string>& args, TAmbiente& amb) {
     return SaidaComErros;
 }
 
+// diff OLD NEW [--json]: the records added, removed and changed.
+int Compara(const std::vector<std::string>& args, TAmbiente& amb) {
+    std::vector<std::string> arquivos;
+    bool json = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--json")
+            json = true;
+        else if (args[i].rfind("--", 0) == 0)
+            throw ErroUso("Opção desconhecida: " + args[i]);
+        else
+            arquivos.push_back(args[i]);
+    }
+    if (arquivos.size() != 2) throw ErroUso("Informe dois arquivos: spedfiscal diff ANTIGO NOVO [--json]");
+    efd::TComparacao c;
+    try {
+        c = efd::ComparaArquivos(arquivos[0], arquivos[1]);
+    } catch (const efd::EComparacaoArquivo& e) {
+        amb.err << e.what() << '\n';
+        return SaidaNadaGravado;
+    }
+    amb.out << (json ? efd::RelatorioComparacaoJson(c)
+                     : efd::RelatorioComparacao(c, arquivos[0], arquivos[1]));
+    return c.Iguais() ? SaidaOk : SaidaComErros;
+}
+
 } // namespace
 
 std::string Ajuda() {
@@ -390,6 +416,7 @@ Uso:
   spedfiscal config -o Conexao.ini --host H --port P --database D --user U
                     [--password-stdin]
   spedfiscal check ARQUIVO
+  spedfiscal diff ANTIGO NOVO [--json]
   spedfiscal --help
 
 generate
@@ -424,6 +451,15 @@ check
   Prático. Lista um problema por linha na saída padrão; saída 0 sem problemas,
   1 com problemas (avisos inclusive), 2 se o arquivo não pôde ser lido.
 
+diff
+  compara dois arquivos da EFD registro a registro, casando cada registro pela
+  sua chave (C100 pelo participante, modelo, série, número e chave; os filhos
+  dentro do seu documento; 0150 pelo código do participante…): lista os
+  registros incluídos, excluídos e alterados (com os campos, antes → depois),
+  os totais por CFOP que mudaram e resume numa linha as contagens do bloco 9.
+  --json dá o mesmo para outros programas. Saída 0 quando iguais, 1 quando
+  diferentes, 2 se um arquivo não pôde ser lido.
+
 Saída: 0 arquivo gerado; 1 arquivo gerado com erros listados (um por linha na
 saída padrão); 2 nada gerado (entrada inválida, erro de conexão, de banco ou de
 arquivo, com o motivo na saída de erro).
@@ -445,6 +481,7 @@ int Executa(const std::vector<std::string>& args, TAmbiente& amb) {
         if (args[0] == "companies") return ListaEmpresas(args, amb);
         if (args[0] == "config") return Configura(args, amb);
         if (args[0] == "check") return Verifica(args, amb);
+        if (args[0] == "diff") return Compara(args, amb);
         amb.err << "Comando desconhecido: " << args[0] << " (veja spedfiscal --help)\n";
     } catch (const ErroUso& e) {
         amb.err << e.what() << '\n';
