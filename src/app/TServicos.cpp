@@ -2,11 +2,16 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include "extract/FabricaExtratores.h"
 
@@ -35,6 +40,29 @@ QString EscolheProgramaSped(QWidget* pai, const QString& atual) {
     return QDir::toNativeSeparators(dialogo.selectedFiles().constFirst());
 }
 
+QString EscolheArquivoEFD(QWidget* pai, const QString& pasta) {
+    return QFileDialog::getOpenFileName(pai, QObject::tr("Comparar com o arquivo"), pasta,
+                                        QObject::tr("Arquivo Texto (*.txt);;Todos os arquivos (*)"));
+}
+
+// A resizable window with the report in a fixed-width font.
+void MostraTexto(QWidget* pai, const QString& titulo, const QString& texto) {
+    QDialog janela(pai);
+    janela.setWindowTitle(titulo);
+    janela.setWindowFlags(janela.windowFlags() | Qt::WindowMaximizeButtonHint);
+    auto* layout = new QVBoxLayout(&janela);
+    auto* relatorio = new QPlainTextEdit(texto, &janela);
+    relatorio->setReadOnly(true);
+    relatorio->setLineWrapMode(QPlainTextEdit::NoWrap);
+    relatorio->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    layout->addWidget(relatorio);
+    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Close, &janela);
+    QObject::connect(botoes, &QDialogButtonBox::rejected, &janela, &QDialog::reject);
+    layout->addWidget(botoes);
+    janela.resize(900, 600);
+    janela.exec();
+}
+
 // The "open" of the operating system: a program is started, anything else
 // goes to the program the desktop associates with it.
 bool Abre(const QString& caminho) {
@@ -53,6 +81,8 @@ TServicos TServicos::Padrao() {
     s.EscolheArquivo = EscolheArquivoTexto;
     s.EscolhePrograma = EscolheProgramaSped;
     s.AbrePrograma = Abre;
+    s.EscolheArquivoComparacao = EscolheArquivoEFD;
+    s.MostraRelatorio = MostraTexto;
     s.Fabrica = extracao::CriaExtrator;
     return s;
 }

@@ -23,6 +23,11 @@ struct TServicos {
     // The save dialog of the company parameters' "...": the full name of
     // the tax authorities' program, empty when cancelled.
     std::function<QString(QWidget* pai, const QString& atual)> EscolhePrograma;
+    // The open dialog of "Comparar com…": an existing EFD file, empty when
+    // cancelled.
+    std::function<QString(QWidget* pai, const QString& pasta)> EscolheArquivoComparacao;
+    // Shows the comparison's report (a dialog in the program; tests keep it).
+    std::function<void(QWidget* pai, const QString& titulo, const QString& relatorio)> MostraRelatorio;
     // Opens a program or document by its path; false when it could not.
     std::function<bool(const QString& caminho)> AbrePrograma;
     geracao::TFabricaExtratores Fabrica;

@@ -42,6 +42,7 @@
 #include "app/TfrmSpedParametros.h"
 #include "db/AbreConexao.h"
 #include "db/ConfiguracaoConexao.h"
+#include "efd/ComparaEFD.h"
 #include "efd/TVerificadorEFD.h"
 #include "generation/Funcoes.h"
 #include "stock/TForm_k200.h"
@@ -417,6 +418,11 @@ void TfrmSpedFiscal::CriaMenus() {
     acAbrirSped = sped->addAction(tr("Abrir Programa SPED Fiscal"));
     acAbrirSped->setObjectName("acAbrirSped");
     connect(acAbrirSped, &QAction::triggered, this, &TfrmSpedFiscal::AbreProgramaSped);
+    acComparar = sped->addAction(tr("Comparar com…"));
+    acComparar->setObjectName("acComparar");
+    acComparar->setToolTip(tr("Compara o arquivo gerado com outro arquivo da EFD (um mês gerado antes, o "
+                              "arquivo transmitido), registro a registro"));
+    connect(acComparar, &QAction::triggered, this, &TfrmSpedFiscal::ComparaCom);
 
     // Not in the menu bar: only its short cut.
     acGerarSped = new QAction(tr("Gerar Sped"), this);
@@ -439,6 +445,7 @@ void TfrmSpedFiscal::AtualizaMenus() {
     acK280->setEnabled(livre);
     acConexao->setEnabled(livre);
     acGerarSped->setEnabled(livre);
+    acComparar->setEnabled(livre);
 }
 
 QString TfrmSpedFiscal::ArquivoERP() const {
@@ -805,6 +812,27 @@ void TfrmSpedFiscal::AbreK280() {
     estoque::TForm_k280 frm(m_conexao, ServicosEstoque(), this);
     frm.Empresa(EmpresaDoCombo());
     frm.exec();
+}
+
+void TfrmSpedFiscal::ComparaCom() {
+    const QString gerado = edArquivo->text();
+    if (gerado.isEmpty() || !QFileInfo::exists(gerado)) {
+        MensagemInformacao(
+            tr("Gere o arquivo primeiro: \"Comparar com…\" compara o arquivo do campo 1 com outro."));
+        return;
+    }
+    if (!m_servicos.EscolheArquivoComparacao) return;
+    const QString outro = m_servicos.EscolheArquivoComparacao(this, QFileInfo(gerado).absolutePath());
+    if (outro.isEmpty()) return;
+    try {
+        const efd::TComparacao c = efd::ComparaArquivos(outro.toStdString(), gerado.toStdString());
+        const QString relatorio = QString::fromStdString(efd::RelatorioComparacao(
+            c, QFileInfo(outro).fileName().toStdString(), QFileInfo(gerado).fileName().toStdString()));
+        if (m_servicos.MostraRelatorio)
+            m_servicos.MostraRelatorio(this, tr("Comparação de arquivos"), relatorio);
+    } catch (const std::exception& e) {
+        MensagemErro(Texto(e.what()));
+    }
 }
 
 void TfrmSpedFiscal::AbreProgramaSped() {

@@ -138,6 +138,9 @@ public:
     int EmpresaDoCombo() const;
     // "SPED" → "Abrir Programa SPED Fiscal".
     void AbreProgramaSped();
+    // SPED → "Comparar com…": the generated file against another, reported by
+    // record.
+    void ComparaCom();
     // The "..." button of the output file.
     void EscolheArquivo();
 
@@ -181,6 +184,7 @@ public:
     QAction* acK280 = nullptr;
     QAction* acSair = nullptr;
     QAction* acAbrirSped = nullptr;
+    QAction* acComparar = nullptr;
     QAction* acGerarSped = nullptr;
 
     QCheckBox* ckBloco(geracao::TBlocoGeracao b) const { return ckBlocos[static_cast<std::size_t>(b)]; }

@@ -146,6 +146,13 @@ public:
             atualNoDialogo = atual;
             return proximoPrograma;
         };
+        s.EscolheArquivoComparacao = [this](QWidget*, const QString& pasta) {
+            atualNoDialogo = pasta;
+            return proximaComparacao;
+        };
+        s.MostraRelatorio = [this](QWidget*, const QString& titulo, const QString& texto) {
+            relatorios << titulo + "\n" + texto;
+        };
         s.AbrePrograma = [this](const QString& caminho) {
             abertos << caminho;
             return abreComSucesso;
@@ -182,6 +189,8 @@ public:
     QTemporaryDir pasta;
     QString proximoArquivo;
     QString proximoPrograma;
+    QString proximaComparacao;
+    QStringList relatorios;
     QString atualNoDialogo;
     QStringList abertos;
     bool abreComSucesso = true;

@@ -975,6 +975,38 @@ private slots:
         QVERIFY(f.meArquivo->height() >= 48);
     }
 
+    // SPED → "Comparar com…": the file of field 1 against another one chosen
+    // in an open dialog, the report shown.
+    void compararCom() {
+        JanelaTeste j;
+        auto& f = j.frm();
+        const QString esperados = QStringLiteral(SPEDFISCAL_TEST_DATA_DIR) + "/esperados/";
+        QVERIFY(QFile::copy(esperados + "demo-2024-03-perfil-B.txt", j.Arquivo("SPED_B.txt")));
+        j.mensagens.Limpa();
+        // Without a generated file there is nothing to compare.
+        f.edArquivo->setText(j.Arquivo("nao-gerado.txt"));
+        f.acComparar->trigger();
+        QCOMPARE(j.mensagens.lista.size(), 1u);
+        QVERIFY(j.relatorios.isEmpty());
+        j.mensagens.Limpa();
+
+        f.edArquivo->setText(j.Arquivo("SPED_B.txt"));
+        j.proximaComparacao.clear(); // cancelled
+        f.acComparar->trigger();
+        QCOMPARE(j.atualNoDialogo, QFileInfo(j.Arquivo("x")).absolutePath());
+        QVERIFY(j.relatorios.isEmpty());
+
+        j.proximaComparacao = esperados + "demo-2024-03-perfil-A.txt";
+        f.acComparar->trigger();
+        QCOMPARE(j.relatorios.size(), 1);
+        const QString r = j.relatorios[0];
+        QVERIFY2(r.startsWith("Comparação de arquivos\nComparação de demo-2024-03-perfil-A.txt (antigo) com "
+                              "SPED_B.txt (novo)"),
+                 qPrintable(r));
+        QVERIFY2(r.contains("IND_PERFIL: A → B"), qPrintable(r));
+        QCOMPARE(j.mensagens.lista.size(), 0u);
+    }
+
     void nomeArquivoSugerido() {
         QCOMPARE(app::NomeArquivoSugerido("/dados/sped", "12 - INDÚSTRIA X", QDate(2024, 3, 1)),
                  QDir::toNativeSeparators("/dados/sped/SPED_12_202403.txt"));
