@@ -1,0 +1,104 @@
+// Fields: each value against its type and size in the layout, and the fields
+// that must be filled.
+#include "efd/verificacao/Contexto.h"
+
+namespace efd::verificacao {
+
+namespace {
+
+class TCampos : public TRegra {
+public:
+    TCampos() {
+        const auto registros = lt::Registros();
+        m_codSit.resize(registros.size());
+        for (std::size_t i = 0; i < registros.size(); ++i)
+            m_codSit[i] = Posicao(static_cast<int>(i), "COD_SIT");
+        m_c100 = lt::IndiceRegistro("C100");
+        m_codModC100 = Posicao(m_c100, "COD_MOD");
+    }
+
+    bool Confere(const lt::TRegistro&) const override { return true; }
+
+    void Linha(TContexto& c) override {
+        if (!c.CamposOk) return;
+        // Documents that are not regular (cancelled, denied, unused numbers,
+        // complementary, special regime) fill only some of their fields; the
+        // void-document rules say which.
+        const std::string_view codSit = c.Valor(m_codSit[static_cast<std::size_t>(c.Registro)]);
+        const bool isento = !codSit.empty() && codSit != "00" && codSit != "01";
+        const auto& r = lt::Registros()[static_cast<std::size_t>(c.Registro)];
+        // NFC-e (model 65) has no participant.
+        const bool nfce = c.Registro == m_c100 && c.Valor(m_codModC100) == "65";
+        for (std::size_t k = 1; k < c.Valores.size(); ++k)
+            Campo(c, lt::Campos()[r.PrimeiroCampo + k], c.Valores[k], isento, nfce);
+    }
+
+private:
+    static void Campo(TContexto& c, const lt::TCampo& campo, std::string_view v, bool isento, bool nfce);
+
+    std::vector<int> m_codSit;
+    int m_c100, m_codModC100;
+};
+
+void TCampos::Campo(TContexto& c, const lt::TCampo& campo, std::string_view v, bool isento, bool nfce) {
+    // Built only for a finding: this runs for every field of the file.
+    const auto nome = [&] { return std::string(campo.Nome) + " do " + std::string(c.Codigo()); };
+    if (v.empty()) {
+        if (campo.Obrigatorio && !isento && !(nfce && campo.Nome == "COD_PART"))
+            c.Acha(TTipo::Campo, "campo " + nome() + " vazio; o preenchimento é obrigatório.");
+        return;
+    }
+    if (v.front() == ' ' || v.back() == ' ')
+        c.Acha(TTipo::Campo, "campo " + nome() + " " + Citado(v) + " com espaço no início ou no fim.");
+    if (campo.Tipo == 'N') {
+        if (campo.Nome.substr(0, 3) == "DT_" && campo.Decimais < 0) {
+            if (!LeData(v))
+                c.Acha(TTipo::Campo,
+                       "campo " + nome() + " " + Citado(v) + " não é uma data válida (ddmmaaaa).");
+            return;
+        }
+        std::string_view digitos = v;
+        if (campo.Decimais >= 0 && !digitos.empty() && digitos.front() == '-') digitos.remove_prefix(1);
+        const auto virgula = digitos.find(',');
+        std::size_t casas = 0;
+        std::size_t qtdDigitos = digitos.size();
+        bool ok;
+        if (campo.Decimais >= 0 && virgula != std::string_view::npos) {
+            casas = digitos.size() - virgula - 1;
+            qtdDigitos = digitos.size() - 1;
+            ok = SoDigitos(digitos.substr(0, virgula)) && SoDigitos(digitos.substr(virgula + 1));
+        } else {
+            ok = SoDigitos(digitos);
+        }
+        if (!ok) {
+            c.Acha(TTipo::Campo, "campo " + nome() + " " + Citado(v) +
+                                     (campo.Decimais >= 0 ? " não é um número (só dígitos e vírgula decimal)."
+                                                          : " deve ter só dígitos."));
+            return;
+        }
+        if (campo.Decimais >= 0 && casas > static_cast<std::size_t>(campo.Decimais)) {
+            c.Acha(TTipo::Campo, "campo " + nome() + " " + Citado(v) + " com " + Numero(casas) +
+                                     " casas decimais; o máximo é " +
+                                     Numero(static_cast<std::size_t>(campo.Decimais)) + ".");
+            return;
+        }
+        if (campo.Tamanho > 0 &&
+            (campo.TamanhoFixo ? qtdDigitos != campo.Tamanho : qtdDigitos > campo.Tamanho))
+            c.Acha(TTipo::Campo, "campo " + nome() + " " + Citado(v) + " com " + Numero(qtdDigitos) +
+                                     " dígitos; " + (campo.TamanhoFixo ? "deve ter " : "o máximo é ") +
+                                     Numero(campo.Tamanho) + ".");
+        return;
+    }
+    if (campo.Tamanho > 0 && (campo.TamanhoFixo ? v.size() != campo.Tamanho : v.size() > campo.Tamanho))
+        c.Acha(TTipo::Campo, "campo " + nome() + " com " + Numero(v.size()) + " caracteres; " +
+                                 (campo.TamanhoFixo ? "deve ter " : "o máximo é ") + Numero(campo.Tamanho) +
+                                 ".");
+}
+
+} // namespace
+
+std::unique_ptr<TRegra> RegrasDeCampos() {
+    return std::make_unique<TCampos>();
+}
+
+} // namespace efd::verificacao
