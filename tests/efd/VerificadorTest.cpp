@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "ArquivoTeste.h"
+#include "VerificadorArquivo.h"
 #include "efd/LeiauteEFD.h"
 #include "efd/TSPEDFiscal.h"
 #include "efd/TVerificadorEFD.h"
 
 using namespace efd;
+using namespace teste::verificador;
 
 namespace {
 
@@ -25,111 +27,6 @@ const std::string D1 = " Documento: modelo 55, série 001, nº 1234, de 05/03/20
 const std::string D1Abril = " Documento: modelo 55, série 001, nº 1234, de 01/04/2024, participante F001.";
 const std::string D2 = " Documento: modelo 55, série 001, nº 567, de 10/03/2024, participante C001.";
 
-const std::string ArquivoCorreto = std::string(SPEDFISCAL_TEST_DATA) + "/verificador/correto-2024-03.txt";
-
-std::string LeTudo(const std::string& caminho) {
-    std::ifstream f(caminho, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-// The lines of the correct file, without their CR LF.
-std::vector<std::string> LinhasCorretas() {
-    const std::string texto = LeTudo(ArquivoCorreto);
-    std::vector<std::string> linhas;
-    for (std::size_t ini = 0; ini < texto.size();) {
-        const auto fim = texto.find("\r\n", ini);
-        linhas.push_back(texto.substr(ini, fim - ini));
-        ini = fim + 2;
-    }
-    return linhas;
-}
-
-std::string Junta(const std::vector<std::string>& linhas) {
-    std::string r;
-    for (const auto& l : linhas)
-        r += l + "\r\n";
-    return r;
-}
-
-// Writes the closing counts (X990), Block 9 (9900, 9990) and 9999 again for
-// lines that a case has edited, so that a case shows only its own fault.
-std::vector<std::string> Reconta(std::vector<std::string> linhas) {
-    const auto bloco9 = std::find(linhas.begin(), linhas.end(), "|9001|0|");
-    linhas.erase(bloco9, linhas.end());
-    std::map<char, int> porBloco;
-    for (auto& l : linhas) {
-        const char b = l[1];
-        ++porBloco[b];
-        if (l.compare(2, 4, "990|") == 0) l = l.substr(0, 6) + std::to_string(porBloco[b]) + "|";
-    }
-    std::vector<std::string> ordem;
-    std::map<std::string, int> qtd;
-    for (const auto& l : linhas) {
-        const std::string r = l.substr(1, 4);
-        if (qtd[r]++ == 0) ordem.push_back(r);
-    }
-    for (const std::string r : {"9001", "9900", "9990", "9999"})
-        ordem.push_back(r);
-    qtd["9001"] = qtd["9990"] = qtd["9999"] = 1;
-    qtd["9900"] = static_cast<int>(ordem.size());
-    std::vector<std::string> b9 = {"|9001|0|"};
-    for (const auto& r : ordem)
-        b9.push_back("|9900|" + r + "|" + std::to_string(qtd[r]) + "|");
-    b9.push_back("|9990|" + std::to_string(b9.size() + 2) + "|");
-    linhas.insert(linhas.end(), b9.begin(), b9.end());
-    linhas.push_back("|9999|" + std::to_string(linhas.size() + 1) + "|");
-    return linhas;
-}
-
-std::vector<std::string> Textos(const std::vector<TAchado>& achados) {
-    std::vector<std::string> r;
-    for (const auto& a : achados)
-        r.push_back(a.Texto());
-    return r;
-}
-
-// Line n (1 for the first) of the file.
-std::string& Linha(std::vector<std::string>& l, std::size_t n) {
-    return l.at(n - 1);
-}
-void Insere(std::vector<std::string>& l, std::size_t n, const std::string& linha) {
-    l.insert(l.begin() + static_cast<std::ptrdiff_t>(n - 1), linha);
-}
-void Remove(std::vector<std::string>& l, std::size_t n) {
-    l.erase(l.begin() + static_cast<std::ptrdiff_t>(n - 1));
-}
-
-// The last field of a line removed: |a|b|c| gives |a|b|.
-std::string SemUltimoCampo(const std::string& linha) {
-    return linha.substr(0, linha.rfind('|', linha.size() - 2) + 1);
-}
-
-// The correct file moved to March of another year, in that year's layout:
-// 0220 without COD_BARRA before 2022, 1010 with 13 fields in 2019 and 10
-// before, no Block B and no C170 VL_ABAT_NT before 2019, no 0200 CEST before
-// 2017.
-std::vector<std::string> EmMarcoDe(int ano) {
-    const std::map<int, std::string> leiautes = {{2015, "009"}, {2016, "010"}, {2017, "011"}, {2018, "012"},
-                                                 {2019, "013"}, {2020, "014"}, {2021, "015"}, {2022, "016"},
-                                                 {2023, "017"}, {2024, "018"}, {2025, "019"}};
-    const std::string a = std::to_string(ano);
-    std::vector<std::string> r;
-    for (std::string l : LinhasCorretas()) {
-        for (auto p = l.find("032024"); p != std::string::npos; p = l.find("032024", p + 6))
-            l.replace(p + 2, 4, a);
-        if (l.rfind("|0000|018|", 0) == 0) l.replace(6, 3, leiautes.at(ano));
-        if (l.rfind("|H005|31122023|", 0) == 0) l.replace(10, 4, std::to_string(ano - 1));
-        const std::string reg = l.substr(1, 4);
-        if (ano < 2019 && reg[0] == 'B') continue;
-        if ((ano < 2022 && reg == "0220") || (ano < 2019 && reg == "C170") || (ano < 2017 && reg == "0200"))
-            l = SemUltimoCampo(l);
-        if (reg == "1010" && ano < 2020) l = ano == 2019 ? SemUltimoCampo(l) : "|1010|N|N|N|N|N|N|N|N|N|";
-        r.push_back(l);
-    }
-    return Reconta(r);
-}
 } // namespace
 
 TEST(Verificador, CorrectFileHasNoFinding) {

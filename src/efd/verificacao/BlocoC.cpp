@@ -30,10 +30,8 @@ public:
         if (!m_c100Aberto) return;
         const TGrupoC100& g = *m_c100Aberto;
         const bool semFilhos = g.CodSit == "02" || g.CodSit == "03" || g.CodSit == "04" || g.CodSit == "05";
-        if (!semFilhos && g.QtdC190 == 0) {
-            c.Acha(TTipo::RegistroFaltando, g.Linha, "o C100 não tem registro C190.", TGravidade::Erro,
-                   g.Documento);
-        } else if (!semFilhos) {
+        // A void document and one without C190 are for the document rules.
+        if (!semFilhos && g.QtdC190 > 0) {
             for (std::size_t k = 0; k < std::size(Somas); ++k)
                 if (g.Valores[k] && *g.Valores[k] != g.Total[k])
                     c.Acha(TTipo::Soma, g.Linha,

@@ -1,0 +1,201 @@
+// The rules of the Guia Prático that the file check holds, family by family:
+// each case edits the correct file (a valid line) into a broken one and
+// expects exactly its finding; the valid variants expect none.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "VerificadorArquivo.h"
+
+using namespace efd;
+using namespace teste::verificador;
+
+namespace {
+
+using Linhas = std::vector<std::string>;
+
+struct Caso {
+    const char* nome;
+    std::function<void(Linhas&)> edita;
+    std::vector<std::string> esperado;
+};
+
+// Each case on the correct file, with its counts written again.
+void Confere(const std::vector<Caso>& casos) {
+    for (const Caso& c : casos) {
+        Linhas l = LinhasCorretas();
+        c.edita(l);
+        EXPECT_EQ(Textos(VerificaTexto(Junta(Reconta(l)))), c.esperado) << c.nome;
+    }
+}
+
+// The documents of the correct file, as the findings on their lines name them.
+const std::string D1 = " Documento: modelo 55, série 001, nº 1234, de 05/03/2024, participante F001.";
+const std::string D2 = " Documento: modelo 55, série 001, nº 567, de 10/03/2024, participante C001.";
+
+// The lines of the correct file.
+constexpr std::size_t C100Entrada = 18, C170 = 20, C190Entrada = 21, C100Saida = 23, C190Saida = 24;
+
+// A C500 energy bill bought, with its C590, inserted after the C100 groups.
+void InsereContaDeEnergia(Linhas& l, const std::string& modelo, const std::string& classe) {
+    Insere(l, 25,
+           Registro("C500", {{"IND_OPER", "0"},
+                             {"IND_EMIT", "1"},
+                             {"COD_PART", "F001"},
+                             {"COD_MOD", modelo},
+                             {"COD_SIT", "00"},
+                             {"SER", "1"},
+                             {"COD_CONS", classe},
+                             {"NUM_DOC", "4471"},
+                             {"DT_DOC", "08032024"},
+                             {"DT_E_S", "09032024"},
+                             {"VL_DOC", "100,00"},
+                             {"VL_FORN", "100,00"},
+                             {"VL_BC_ICMS", "0,00"},
+                             {"VL_ICMS", "0,00"},
+                             {"VL_BC_ICMS_ST", "0,00"},
+                             {"VL_ICMS_ST", "0,00"},
+                             {"IND_DEST", "1"},
+                             {"COD_MUN_DEST", "3550308"}}));
+    Insere(l, 26, "|C590|090|1253|0,00|100,00|0,00|0,00|0,00|0,00|0,00||");
+}
+const std::string Conta = " Documento: modelo 06, série 1, nº 4471, de 08/03/2024, participante F001.";
+
+} // namespace
+
+TEST(VerificadorRegras, VoidDocuments) {
+    Confere({
+        {"cancelled NF-e with its amounts",
+         [](Linhas& l) {
+             Muda(Linha(l, C100Saida), "COD_SIT", "02");
+             Remove(l, C190Saida);
+         },
+         {"Linha 23: Erro: C100 com COD_SIT 02 só preenche REG, IND_OPER, IND_EMIT, COD_MOD, COD_SIT, SER, "
+          "NUM_DOC e CHV_NFE; estão preenchidos COD_PART, DT_DOC, VL_DOC, IND_PGTO, VL_DESC, VL_ABAT_NT, "
+          "VL_MERC, IND_FRT, VL_FRT, VL_SEG, VL_OUT_DA, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST, "
+          "VL_IPI, "
+          "VL_PIS, VL_COFINS, VL_PIS_ST, VL_COFINS_ST. Documento: modelo 55, série 001, nº 567, de "
+          "10/03/2024, "
+          "participante C001."}},
+        {"cancelled NF-e with a child",
+         [](Linhas& l) {
+             Linha(l, C100Saida) = "|C100|1|0||55|02|001|567|35240311222333000181550010000005671000005671" +
+                                   std::string(21, '|');
+         },
+         {"Linha 24: Erro: registro C190 abaixo de um C100 com COD_SIT 02; documento cancelado, denegado ou "
+          "inutilizado não tem registros filhos. Documento: modelo 55, série 001, nº 567."}},
+        {"unused numbers of an NF-e after 2022",
+         [](Linhas& l) {
+             Linha(l, C100Saida) = "|C100|1|0||55|05|001|567|" + std::string(21, '|');
+             Remove(l, C190Saida);
+         },
+         {"Linha 23: Erro: COD_SIT 05 do C100 foi descontinuado em janeiro de 2023. Documento: modelo 55, "
+          "série "
+          "001, nº 567."}},
+        {"regular document without its analytic register",
+         [](Linhas& l) { Remove(l, C190Saida); },
+         {"Linha 23: Erro: o C100 não tem registro C190." + D2}},
+        {"energy bill without its C590",
+         [](Linhas& l) {
+             InsereContaDeEnergia(l, "06", "01");
+             Remove(l, 26);
+         },
+         {"Linha 25: Erro: o C500 não tem registro C590." + Conta}},
+        {"cancelled energy bill keeps its date",
+         [](Linhas& l) {
+             Insere(l, 25,
+                    Registro("C500", {{"IND_OPER", "0"},
+                                      {"IND_EMIT", "1"},
+                                      {"COD_MOD", "06"},
+                                      {"COD_SIT", "02"},
+                                      {"SER", "1"},
+                                      {"NUM_DOC", "4471"},
+                                      {"DT_DOC", "08032024"}}));
+         },
+         {}},
+    });
+}
+
+TEST(VerificadorRegras, ValidValuesOfDocuments) {
+    Confere({
+        {"series of one position on an NF-e",
+         [](Linhas& l) { Muda(Linha(l, C100Entrada), "SER", "1"); },
+         {"Linha 18: Erro: SER \"1\" do C100 deve ter três posições para o modelo 55 (\"000\" quando não há "
+          "série). Documento: modelo 55, série 1, nº 1234, de 05/03/2024, participante F001."}},
+        {"model 01 keeps its series as it is",
+         [](Linhas& l) {
+             Muda(Linha(l, C100Entrada), "COD_MOD", "01");
+             Muda(Linha(l, C100Entrada), "SER", "1");
+             Muda(Linha(l, C100Entrada), "CHV_NFE", "");
+         },
+         {}},
+        {"model of another register",
+         [](Linhas& l) { Muda(Linha(l, C100Entrada), "COD_MOD", "57"); },
+         {"Linha 18: Erro: COD_MOD \"57\" inválido no C100; valores válidos: 01, 1B, 04, 55, 65. Documento: "
+          "modelo 57, série 001, nº 1234, de 05/03/2024, participante F001."}},
+        {"denied paper invoice",
+         [](Linhas& l) {
+             Linha(l, C100Saida) = "|C100|1|0||01|04|1|567|" + std::string(21, '|');
+             Remove(l, C190Saida);
+         },
+         {"Linha 23: Erro: COD_SIT 04 do C100 só vale para os modelos 55 e 65 (o documento é do modelo 01). "
+          "Documento: modelo 01, série 1, nº 567."}},
+        {"denied NF-e in 2024",
+         [](Linhas& l) {
+             Linha(l, C100Saida) = "|C100|1|0||55|04|001|567|35240311222333000181550010000005671000005671" +
+                                   std::string(21, '|');
+             Remove(l, C190Saida);
+         },
+         {"Linha 23: Erro: COD_SIT 04 do C100 foi descontinuado em janeiro de 2023. Documento: modelo 55, "
+          "série "
+          "001, nº 567."}},
+        {"situation outside the table",
+         [](Linhas& l) { Muda(Linha(l, C100Entrada), "COD_SIT", "09"); },
+         {"Linha 18: Erro: COD_SIT \"09\" inválido no C100; valores válidos: 00, 01, 02, 03, 04, 05, 06, 07 "
+          "e "
+          "08." +
+          D1}},
+        {"third parties' document as an exit",
+         [](Linhas& l) { Muda(Linha(l, C100Entrada), "IND_OPER", "1"); },
+         {"Linha 18: Erro: IND_EMIT 1 (terceiros) no C100 exige IND_OPER 0 (entrada)." + D1}},
+        {"freight by own transport (code 3) from 2018",
+         [](Linhas& l) { Muda(Linha(l, C100Entrada), "IND_FRT", "3"); },
+         {}},
+        {"freight code outside the table",
+         [](Linhas& l) { Muda(Linha(l, C100Entrada), "IND_FRT", "5"); },
+         {"Linha 18: Erro: IND_FRT \"5\" inválido no C100; valores válidos: 0, 1, 2, 3, 4 e 9." + D1}},
+        {"payment code outside the table",
+         [](Linhas& l) { Muda(Linha(l, C100Entrada), "IND_PGTO", "3"); },
+         {"Linha 18: Erro: IND_PGTO \"3\" inválido no C100; valores válidos: 0, 1, 2 e 9." + D1}},
+        {"energy bill with its consumption class",
+         [](Linhas& l) { InsereContaDeEnergia(l, "06", "04"); },
+         {}},
+        {"energy bill without its consumption class",
+         [](Linhas& l) { InsereContaDeEnergia(l, "06", ""); },
+         {"Linha 25: Erro: COD_CONS vazio no C500; para o modelo 06 os valores válidos são 01 a 08." +
+          Conta}},
+        {"gas bill with a class outside 01 to 08",
+         [](Linhas& l) { InsereContaDeEnergia(l, "28", "09"); },
+         {"Linha 25: Erro: COD_CONS \"09\" inválido no C500; para o modelo 28 os valores válidos são 01 a "
+          "08. "
+          "Documento: modelo 28, série 1, nº 4471, de 08/03/2024, participante F001."}},
+    });
+}
+
+TEST(VerificadorRegras, ValuesOfOtherPeriods) {
+    // IND_FRT 3 and 4 came in 2018; COD_SIT 04 and 05 were in use until 2022.
+    auto l = EmMarcoDe(2017);
+    for (auto& linha : l)
+        if (linha.rfind("|C100|0|", 0) == 0) Muda(linha, "IND_FRT", "3");
+    EXPECT_EQ(
+        Textos(VerificaTexto(Junta(Reconta(l)))),
+        std::vector<std::string>{"Linha 16: Erro: IND_FRT \"3\" inválido no C100; valores válidos: 0, 1, 2 e "
+                                 "9. Documento: modelo 55, série 001, nº 1234, de 05/03/2017, participante "
+                                 "F001."});
+    l = EmMarcoDe(2022);
+    for (auto& linha : l)
+        if (linha.rfind("|C100|1|", 0) == 0) linha = "|C100|1|0||55|05|001|567|" + std::string(21, '|');
+    l.erase(std::find_if(l.begin(), l.end(),
+                         [](const std::string& x) { return x.rfind("|C190|000|5102|", 0) == 0; }));
+    EXPECT_EQ(Textos(VerificaTexto(Junta(Reconta(l)))), std::vector<std::string>{});
+}
