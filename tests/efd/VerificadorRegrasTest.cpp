@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "VerificadorArquivo.h"
+#include "efd/TCalcDigito.h"
 
 using namespace efd;
 using namespace teste::verificador;
@@ -79,7 +80,7 @@ TEST(VerificadorRegras, VoidDocuments) {
           "participante C001."}},
         {"cancelled NF-e with a child",
          [](Linhas& l) {
-             Linha(l, C100Saida) = "|C100|1|0||55|02|001|567|35240311222333000181550010000005671000005671" +
+             Linha(l, C100Saida) = "|C100|1|0||55|02|001|567|35240311222333000181550010000005671000005679" +
                                    std::string(21, '|');
          },
          {"Linha 24: Erro: registro C190 abaixo de um C100 com COD_SIT 02; documento cancelado, denegado ou "
@@ -131,7 +132,9 @@ TEST(VerificadorRegras, ValidValuesOfDocuments) {
          {}},
         {"model of another register",
          [](Linhas& l) { Muda(Linha(l, C100Entrada), "COD_MOD", "57"); },
-         {"Linha 18: Erro: COD_MOD \"57\" inválido no C100; valores válidos: 01, 1B, 04, 55, 65. Documento: "
+         {"Linha 18: Erro: CHV_NFE do C100 não confere com o documento: a chave tem modelo 55 (COD_MOD 57)."
+          " Documento: modelo 57, série 001, nº 1234, de 05/03/2024, participante F001.",
+          "Linha 18: Erro: COD_MOD \"57\" inválido no C100; valores válidos: 01, 1B, 04, 55, 65. Documento: "
           "modelo 57, série 001, nº 1234, de 05/03/2024, participante F001."}},
         {"denied paper invoice",
          [](Linhas& l) {
@@ -142,7 +145,7 @@ TEST(VerificadorRegras, ValidValuesOfDocuments) {
           "Documento: modelo 01, série 1, nº 567."}},
         {"denied NF-e in 2024",
          [](Linhas& l) {
-             Linha(l, C100Saida) = "|C100|1|0||55|04|001|567|35240311222333000181550010000005671000005671" +
+             Linha(l, C100Saida) = "|C100|1|0||55|04|001|567|35240311222333000181550010000005671000005679" +
                                    std::string(21, '|');
              Remove(l, C190Saida);
          },
@@ -198,4 +201,87 @@ TEST(VerificadorRegras, ValuesOfOtherPeriods) {
     l.erase(std::find_if(l.begin(), l.end(),
                          [](const std::string& x) { return x.rfind("|C190|000|5102|", 0) == 0; }));
     EXPECT_EQ(Textos(VerificaTexto(Junta(Reconta(l)))), std::vector<std::string>{});
+}
+
+TEST(VerificadorRegras, RegistrationNumbers) {
+    Confere({
+        {"CNPJ of a participant with a wrong check digit",
+         [](Linhas& l) { Muda(Linha(l, 5), "CNPJ", "11444777000162"); },
+         {"Linha 5: Erro: CNPJ \"11444777000162\" do 0150 tem dígito verificador inválido."}},
+        {"CPF of the accountant with a wrong check digit",
+         [](Linhas& l) { Muda(Linha(l, 4), "CPF", "12345678900"); },
+         {"Linha 4: Erro: CPF \"12345678900\" do 0100 tem dígito verificador inválido."}},
+        {"alphanumeric CNPJ before July 2026",
+         [](Linhas& l) { Muda(Linha(l, 5), "CNPJ", "12ABC34501DE35"); },
+         {"Linha 5: Erro: CNPJ \"12ABC34501DE35\" do 0150: o CNPJ alfanumérico só vale a partir de julho de "
+          "2026."}},
+        {"participant with CNPJ and CPF",
+         [](Linhas& l) { Muda(Linha(l, 5), "CPF", "12345678909"); },
+         {"Linha 5: Erro: o participante \"F001\" do 0150 (Brasil) deve ter CNPJ ou CPF, um dos dois."}},
+        {"company IE with a wrong check digit",
+         [](Linhas& l) { Muda(Linha(l, 1), "IE", "110042490115"); },
+         {"Linha 1: Erro: IE \"110042490115\" do 0000 inválida para SP: Dígito verificador da Inscrição "
+          "Estadual "
+          "inválido."}},
+        {"participant IE of another state",
+         [](Linhas& l) { Muda(Linha(l, 5), "COD_MUN", "3304557"); },
+         {"Linha 5: Erro: IE \"110042490114\" do 0150 inválida para RJ: Inscrição Estadual de RJ deve ter 8 "
+          "dígitos."}},
+        {"municipality outside the IBGE table",
+         [](Linhas& l) { Muda(Linha(l, 4), "COD_MUN", "3599999"); },
+         {"Linha 4: Erro: COD_MUN \"3599999\" do 0100 não está na tabela de municípios do IBGE."}},
+        {"access key with a wrong check digit",
+         [](Linhas& l) {
+             Muda(Linha(l, C100Entrada), "CHV_NFE", "35240311444777000161550010000012341000012345");
+         },
+         {"Linha 18: Erro: CHV_NFE \"35240311444777000161550010000012341000012345\" do C100 tem dígito "
+          "verificador inválido (o correto é 6)." +
+          D1}},
+        {"access key of another number",
+         [](Linhas& l) { Muda(Linha(l, C100Entrada), "NUM_DOC", "1235"); },
+         {"Linha 18: Erro: CHV_NFE do C100 não confere com o documento: a chave tem número 000001234 "
+          "(NUM_DOC "
+          "1235). Documento: modelo 55, série 001, nº 1235, de 05/03/2024, participante F001."}},
+        {"own issue with another company's key",
+         [](Linhas& l) {
+             // The entry's key, valid, on the company's own exit.
+             Muda(Linha(l, C100Saida), "CHV_NFE", "35240311444777000161550010000005671000005679");
+         },
+         {"Linha 23: Erro: CHV_NFE do C100 não confere com o documento: a chave tem CNPJ 11444777000161 "
+          "(emissão "
+          "própria: o CNPJ base do 0000 é 11222333)." +
+          D2}},
+    });
+}
+
+TEST(VerificadorRegras, AlphanumericCnpjFromJuly2026) {
+    // The correct file moved to July 2026 (layout 020), with an alphanumeric participant.
+    Linhas l;
+    for (std::string linha : LinhasCorretas()) {
+        for (auto p = linha.find("032024"); p != std::string::npos; p = linha.find("032024", p + 6))
+            linha.replace(p, 6, "072026");
+        for (auto p = linha.find("35240311"); p != std::string::npos; p = linha.find("35240311", p + 8))
+            linha.replace(p + 2, 4, "2607");
+        if (linha.rfind("|0000|018|", 0) == 0) linha.replace(6, 3, "020");
+        if (linha.rfind("|H005|", 0) == 0) Muda(linha, "DT_INV", "30062026");
+        l.push_back(linha);
+    }
+    for (auto& linha : l)
+        if (linha.rfind("|C100|", 0) == 0) {
+            // Keys of July 2026 with their check digits.
+            std::string chave = Campos(linha).at(8);
+            std::string semDigito = chave.substr(0, 43);
+            efd::TCalcDigito calc;
+            calc.Docto = semDigito;
+            calc.CalculoPadrao();
+            calc.Calcular();
+            Muda(linha, "CHV_NFE", semDigito + std::to_string(calc.DigitoFinal));
+        }
+    Muda(Linha(l, 5), "CNPJ", "12ABC34501DE35");
+    EXPECT_EQ(Textos(VerificaTexto(Junta(Reconta(l)))), std::vector<std::string>{});
+    Muda(Linha(l, 5), "CNPJ", "12ABC34501DE36");
+    EXPECT_EQ(
+        Textos(VerificaTexto(Junta(Reconta(l)))),
+        std::vector<std::string>{"Linha 5: Erro: CNPJ \"12ABC34501DE36\" do 0150 tem dígito verificador "
+                                 "inválido."});
 }

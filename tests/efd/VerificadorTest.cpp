@@ -116,7 +116,7 @@ TEST(Verificador, BrokenFilesReportTheirFault) {
          {"Linha 10: Erro: COD_ITEM_ATOMICO \"P003\" do 0221 não tem registro 0200."}},
         // Block 0 keys
         {"duplicate 0150",
-         [](Linhas& l) { Insere(l, 6, "|0150|F001|OUTRO NOME|01058||||||RUA X||||"); },
+         [](Linhas& l) { Insere(l, 6, "|0150|F001|OUTRO NOME|01058||12345678909||||RUA X||||"); },
          true,
          {"Linha 6: Erro: COD_PART \"F001\" repetido no 0150 (já na linha 5)."}},
         {"unused 0190",
@@ -322,7 +322,7 @@ TEST(Verificador, BrokenFilesReportTheirFault) {
          {"Linha 3: Erro: campo FANTASIA do 0005 vazio; o preenchimento é obrigatório."}},
         {"a cancelled document leaves its fields empty",
          [](Linhas& l) {
-             Linha(l, 23) = "|C100|1|0||55|02|001|567|35240311222333000181550010000005671000005671" +
+             Linha(l, 23) = "|C100|1|0||55|02|001|567|35240311222333000181550010000005671000005679" +
                             std::string(21, '|');
              Remove(l, 24);
          },

@@ -1,5 +1,7 @@
 // Fields: each value against its type and size in the layout, and the fields
 // that must be filled.
+#include <algorithm>
+
 #include "efd/verificacao/Contexto.h"
 
 namespace efd::verificacao {
@@ -13,6 +15,11 @@ public:
         m_codSit.resize(registros.size());
         for (std::size_t i = 0; i < registros.size(); ++i)
             m_codSit[i] = Posicao(static_cast<int>(i), "COD_SIT");
+        m_cnpj.resize(registros.size());
+        for (std::size_t i = 0; i < registros.size(); ++i)
+            for (std::size_t k = 0; k < registros[i].QtdCampos; ++k)
+                if (lt::Campos()[registros[i].PrimeiroCampo + k].Nome.find("CNPJ") != std::string_view::npos)
+                    m_cnpj[i].push_back(k);
         m_c100 = lt::IndiceRegistro("C100");
         m_codModC100 = Posicao(m_c100, "COD_MOD");
     }
@@ -29,14 +36,30 @@ public:
         const auto& r = lt::Registros()[static_cast<std::size_t>(c.Registro)];
         // NFC-e (model 65) has no participant.
         const bool nfce = c.Registro == m_c100 && c.Valor(m_codModC100) == "65";
-        for (std::size_t k = 1; k < c.Valores.size(); ++k)
-            Campo(c, lt::Campos()[r.PrimeiroCampo + k], c.Valores[k], isento, nfce);
+        const auto& cnpj = m_cnpj[static_cast<std::size_t>(c.Registro)];
+        for (std::size_t k = 1; k < c.Valores.size(); ++k) {
+            // An alphanumeric CNPJ (letters and digits, upper case) has only
+            // its size checked here; the registration rules judge it.
+            const std::string_view v = c.Valores[k];
+            if (std::find(cnpj.begin(), cnpj.end(), k) != cnpj.end() && v.size() <= 14 &&
+                std::any_of(v.begin(), v.end(), [](char x) { return x >= 'A' && x <= 'Z'; }) &&
+                std::all_of(v.begin(), v.end(),
+                            [](char x) { return (x >= 'A' && x <= 'Z') || (x >= '0' && x <= '9'); })) {
+                if (v.size() != 14)
+                    c.Acha(TTipo::Campo, "campo " + std::string(lt::Campos()[r.PrimeiroCampo + k].Nome) +
+                                             " do " + std::string(c.Codigo()) + " " + Citado(v) + " com " +
+                                             Numero(v.size()) + " caracteres; deve ter 14.");
+                continue;
+            }
+            Campo(c, lt::Campos()[r.PrimeiroCampo + k], v, isento, nfce);
+        }
     }
 
 private:
     static void Campo(TContexto& c, const lt::TCampo& campo, std::string_view v, bool isento, bool nfce);
 
     std::vector<int> m_codSit;
+    std::vector<std::vector<std::size_t>> m_cnpj; // by register: positions of its CNPJ fields
     int m_c100, m_codModC100;
 };
 
