@@ -160,7 +160,13 @@ TEST(VerificadorRegras, ValidValuesOfDocuments) {
           D1}},
         {"third parties' document as an exit",
          [](Linhas& l) { Muda(Linha(l, C100Entrada), "IND_OPER", "1"); },
-         {"Linha 18: Erro: IND_EMIT 1 (terceiros) no C100 exige IND_OPER 0 (entrada)." + D1}},
+         {"Linha 18: Erro: IND_EMIT 1 (terceiros) no C100 exige IND_OPER 0 (entrada)." + D1,
+          "Linha 20: Erro: CFOP 1102 do C170 é de entrada; numa saída (IND_OPER 1) o CFOP começa por 5, 6 ou "
+          "7." +
+              D1,
+          "Linha 21: Erro: CFOP 1102 do C190 é de entrada; numa saída (IND_OPER 1) o CFOP começa por 5, 6 ou "
+          "7." +
+              D1}},
         {"freight by own transport (code 3) from 2018",
          [](Linhas& l) { Muda(Linha(l, C100Entrada), "IND_FRT", "3"); },
          {}},
@@ -284,4 +290,86 @@ TEST(VerificadorRegras, AlphanumericCnpjFromJuly2026) {
         Textos(VerificaTexto(Junta(Reconta(l)))),
         std::vector<std::string>{"Linha 5: Erro: CNPJ \"12ABC34501DE36\" do 0150 tem dígito verificador "
                                  "inválido."});
+}
+
+TEST(VerificadorRegras, SumsOfDocuments) {
+    Confere({
+        {"base of the C100 against its C190",
+         [](Linhas& l) { Muda(Linha(l, C100Entrada), "VL_BC_ICMS", "900,00"); },
+         {"Linha 18: Erro: VL_BC_ICMS do C100 (900,00) difere da soma de VL_BC_ICMS dos C190 (1000,00)." +
+          D1}},
+        {"VL_MERC of a third party's paper invoice against its items",
+         [](Linhas& l) {
+             Muda(Linha(l, C100Entrada), "COD_MOD", "01");
+             Muda(Linha(l, C100Entrada), "CHV_NFE", "");
+             Muda(Linha(l, C100Entrada), "VL_MERC", "1100,00");
+         },
+         {"Linha 18: Erro: VL_MERC do C100 (1100,00) difere da soma de VL_ITEM dos C170 (1000,00). "
+          "Documento: "
+          "modelo 01, série 001, nº 1234, de 05/03/2024, participante F001."}},
+        {"the NF-e's VL_MERC is not summed",
+         [](Linhas& l) { Muda(Linha(l, C100Entrada), "VL_MERC", "1100,00"); },
+         {}},
+        {"C190 of a combination no item has",
+         [](Linhas& l) { Insere(l, 22, "|C190|090|1102|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00||"); },
+         {"Linha 22: Erro: a combinação de CST 090, CFOP 1102 e alíquota 0,00 do C190 não existe nos C170 do "
+          "documento." +
+          D1}},
+        {"two C190 of one combination",
+         [](Linhas& l) { Insere(l, 22, "|C190|000|1102|18|0,00|0,00|0,00|0,00|0,00|0,00|0,00||"); },
+         {"Linha 22: Erro: o C190 repete a combinação de CST 000, CFOP 1102 e alíquota 18,00 (já na linha "
+          "21)." +
+          D1}},
+        {"own NF-e lists only some items",
+         [](Linhas& l) {
+             Insere(l, 24,
+                    "|C170|1|P001||10,00000|UN|500,00|0,00|0|000|5102||500,00|18,00|90,00|0,00|0,00|0,00|0|"
+                    "50|999|0,00|0,00|0,00||||||||||||||0,00|");
+         },
+         {}},
+        {"CFOP of an exit on an entry",
+         [](Linhas& l) {
+             Muda(Linha(l, C170), "CFOP", "5102");
+             Muda(Linha(l, C190Entrada), "CFOP", "5102");
+         },
+         {"Linha 20: Erro: CFOP 5102 do C170 é de saída; numa entrada (IND_OPER 0) o CFOP começa por 1, 2 ou "
+          "3." +
+              D1,
+          "Linha 21: Erro: CFOP 5102 do C190 é de saída; numa entrada (IND_OPER 0) o CFOP começa por 1, 2 ou "
+          "3." +
+              D1}},
+        {"energy bill: ICMS of the C500 against its C590",
+         [](Linhas& l) {
+             InsereContaDeEnergia(l, "06", "01");
+             Linha(l, 26) = "|C590|000|1253|18,00|100,00|100,00|18,00|0,00|0,00|0,00||";
+         },
+         {"Linha 25: Erro: VL_ICMS do C500 (0,00) difere da soma de VL_ICMS dos C590 (18,00)." + Conta}},
+        {"transport document: ICMS of the D100 against its D190",
+         [](Linhas& l) {
+             Linha(l, 26) = "|D001|0|";
+             Insere(l, 27,
+                    Registro("D100", {{"IND_OPER", "0"},
+                                      {"IND_EMIT", "1"},
+                                      {"COD_PART", "F001"},
+                                      {"COD_MOD", "08"},
+                                      {"COD_SIT", "00"},
+                                      {"SER", "1"},
+                                      {"NUM_DOC", "18832"},
+                                      {"DT_DOC", "04032024"},
+                                      {"DT_A_P", "05032024"},
+                                      {"VL_DOC", "420,00"},
+                                      {"VL_DESC", "0,00"},
+                                      {"IND_FRT", "1"},
+                                      {"VL_SERV", "420,00"},
+                                      {"VL_BC_ICMS", "420,00"},
+                                      {"VL_ICMS", "50,40"},
+                                      {"VL_NT", "0,00"},
+                                      {"COD_MUN_ORIG", "3550308"},
+                                      {"COD_MUN_DEST", "3550308"}}));
+             Insere(l, 28, "|D190|000|1352|12,00|420,00|420,00|52,40|0,00||");
+         },
+         {"Linha 27: Erro: VL_ICMS do D100 (50,40) difere da soma de VL_ICMS dos D190 (52,40). Documento: "
+          "modelo "
+          "08, série 1, nº 18832, de 04/03/2024, participante F001."}},
+    });
 }

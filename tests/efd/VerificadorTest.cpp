@@ -273,7 +273,11 @@ TEST(Verificador, BrokenFilesReportTheirFault) {
          },
          false,
          {"Linha 18: Advertência: VL_DOC do C100 (1100,00) difere da soma de VL_OPR dos C190 (1000,00)." + D1,
-          "Linha 18: Erro: VL_ICMS do C100 (180,00) difere da soma de VL_ICMS dos C190 (170,00)." + D1}},
+          "Linha 18: Erro: VL_ICMS do C100 (180,00) difere da soma de VL_ICMS dos C190 (170,00)." + D1,
+          "Linha 21: Erro: VL_ICMS do C190 (170,00) difere da soma de VL_ICMS dos C170 de CST 000, CFOP 1102 "
+          "e "
+          "alíquota 18,00 (180,00)." +
+              D1}},
         {"C100 without C190",
          [](Linhas& l) { Remove(l, 24); },
          true,

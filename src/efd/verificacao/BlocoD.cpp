@@ -1,19 +1,22 @@
-#include "efd/verificacao/Contexto.h"
+// Block D: the sums of transport documents against their analytic registers.
+#include "efd/verificacao/Analiticos.h"
 
 namespace efd::verificacao {
 
-namespace {
-
-class TBlocoD : public TRegra {
-public:
-    bool Confere(const lt::TRegistro&) const override { return false; }
-    void Linha(TContexto&) override {}
-};
-
-} // namespace
-
 std::unique_ptr<TRegra> RegrasDoBlocoD() {
-    return std::make_unique<TBlocoD>();
+    return RegrasAnaliticas({
+        // D190 fields 06 and 07 add up to the D100's.
+        {"D100",
+         "",
+         "D190",
+         {{"VL_BC_ICMS", "VL_BC_ICMS", TGravidade::Erro}, {"VL_ICMS", "VL_ICMS", TGravidade::Erro}},
+         {},
+         {},
+         "",
+         ""},
+        // The CFOP of a D590 against the D500's IND_OPER.
+        {"D500", "", "D590", {}, {}, {}, "", ""},
+    });
 }
 
 } // namespace efd::verificacao
