@@ -373,3 +373,52 @@ TEST(VerificadorRegras, SumsOfDocuments) {
           "08, série 1, nº 18832, de 04/03/2024, participante F001."}},
     });
 }
+
+TEST(VerificadorRegras, ValidValuesOfBlock0AndCst) {
+    Confere({
+        {"profile D",
+         [](Linhas& l) { Muda(Linha(l, 1), "IND_PERFIL", "D"); },
+         {"Linha 1: Erro: IND_PERFIL \"D\" inválido no 0000; valores válidos: A, B e C."}},
+        {"activity 2",
+         [](Linhas& l) { Muda(Linha(l, 1), "IND_ATIV", "2"); },
+         {"Linha 1: Erro: IND_ATIV \"2\" inválido no 0000; valores válidos: 0 (industrial ou equiparado) e 1 "
+          "(outros)."}},
+        {"purpose 2",
+         [](Linhas& l) { Muda(Linha(l, 1), "COD_FIN", "2"); },
+         {"Linha 1: Erro: COD_FIN \"2\" inválido no 0000; valores válidos: 0 (original) e 1 (substituto)."}},
+        {"industrial establishment with its classification",
+         [](Linhas& l) {
+             Muda(Linha(l, 1), "IND_ATIV", "0");
+             Insere(l, 3, "|0002|04|");
+         },
+         {}},
+        {"classification outside table 4.5.5",
+         [](Linhas& l) {
+             Muda(Linha(l, 1), "IND_ATIV", "0");
+             Insere(l, 3, "|0002|10|");
+         },
+         {"Linha 3: Erro: CLAS_ESTAB_IND \"10\" do 0002 não está na tabela 4.5.5 (valores válidos: 00 a "
+          "09)."}},
+        {"IPI assessment of a non-industrial establishment",
+         [](Linhas& l) {
+             Insere(l, 31, "|E500|0|01032024|31032024|");
+             Insere(l, 32, "|E520|0,00|0,00|0,00|0,00|0,00|0,00|0,00|");
+         },
+         {"Linha 31: Erro: o registro E500 (apuração do IPI) não deve existir quando IND_ATIV do 0000 é 1 "
+          "(estabelecimento não industrial)."}},
+        {"CSOSN on an exit", [](Linhas& l) { Muda(Linha(l, C190Saida), "CST_ICMS", "102"); }, {}},
+        {"imported goods (origin 1)",
+         [](Linhas& l) {
+             Muda(Linha(l, C170), "CST_ICMS", "100");
+             Muda(Linha(l, C190Entrada), "CST_ICMS", "100");
+         },
+         {}},
+        {"CST outside table B",
+         [](Linhas& l) { Muda(Linha(l, C190Saida), "CST_ICMS", "045"); },
+         {"Linha 24: Erro: CST_ICMS \"045\" do C190 não existe: origem (0 a 8) seguida de um código da "
+          "tabela B, ou "
+          "um CSOSN." +
+          D2}},
+        {"origin 9", [](Linhas& l) { Muda(Linha(l, C190Saida), "CST_ICMS", "900"); }, {}}, // 900 is a CSOSN
+    });
+}

@@ -20,6 +20,9 @@ public:
             for (std::size_t k = 0; k < registros[i].QtdCampos; ++k)
                 if (lt::Campos()[registros[i].PrimeiroCampo + k].Nome.find("CNPJ") != std::string_view::npos)
                     m_cnpj[i].push_back(k);
+        m_cst.resize(registros.size());
+        for (std::size_t i = 0; i < registros.size(); ++i)
+            m_cst[i] = Posicao(static_cast<int>(i), "CST_ICMS");
         m_c100 = lt::IndiceRegistro("C100");
         m_codModC100 = Posicao(m_c100, "COD_MOD");
     }
@@ -53,12 +56,30 @@ public:
             }
             Campo(c, lt::Campos()[r.PrimeiroCampo + k], v, isento, nfce);
         }
+        if (const int cst = m_cst[static_cast<std::size_t>(c.Registro)]; cst >= 0) Cst(c, c.Valor(cst));
     }
 
 private:
+    // CST_ICMS: the origin (table A, 0 to 8) and the taxation (table B), or a
+    // CSOSN of the Simples Nacional.
+    static void Cst(TContexto& c, std::string_view v) {
+        static constexpr std::string_view TabelaB[] = {"00", "02", "10", "15", "20", "30", "40", "41",
+                                                       "50", "51", "53", "60", "61", "70", "90"};
+        static constexpr std::string_view Csosn[] = {"101", "102", "103", "201", "202",
+                                                     "203", "300", "400", "500", "900"};
+        if (v.size() != 3 || !SoDigitos(v)) return; // the field rules report the shape
+        const bool tabela = v[0] <= '8' && std::find(std::begin(TabelaB), std::end(TabelaB), v.substr(1)) !=
+                                               std::end(TabelaB);
+        if (tabela || std::find(std::begin(Csosn), std::end(Csosn), v) != std::end(Csosn)) return;
+        c.Acha(TTipo::ValorInvalido,
+               "CST_ICMS " + Citado(v) + " do " + std::string(c.Codigo()) +
+                   " não existe: origem (0 a 8) seguida de um código da tabela B, ou um CSOSN.");
+    }
+
     static void Campo(TContexto& c, const lt::TCampo& campo, std::string_view v, bool isento, bool nfce);
 
     std::vector<int> m_codSit;
+    std::vector<int> m_cst;
     std::vector<std::vector<std::size_t>> m_cnpj; // by register: positions of its CNPJ fields
     int m_c100, m_codModC100;
 };
