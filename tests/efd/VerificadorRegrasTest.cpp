@@ -419,6 +419,12 @@ TEST(VerificadorRegras, ValidValuesOfBlock0AndCst) {
           "tabela B, ou "
           "um CSOSN." +
           D2}},
-        {"origin 9", [](Linhas& l) { Muda(Linha(l, C190Saida), "CST_ICMS", "900"); }, {}}, // 900 is a CSOSN
+        {"CSOSN 900, not an origin 9", [](Linhas& l) { Muda(Linha(l, C190Saida), "CST_ICMS", "900"); }, {}},
+        {"origin 9 outside the CSOSN",
+         [](Linhas& l) { Muda(Linha(l, C190Saida), "CST_ICMS", "960"); },
+         {"Linha 24: Erro: CST_ICMS \"960\" do C190 não existe: origem (0 a 8) seguida de um código da "
+          "tabela B, ou "
+          "um CSOSN." +
+          D2}},
     });
 }
