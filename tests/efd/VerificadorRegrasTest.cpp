@@ -60,6 +60,15 @@ void InsereContaDeEnergia(Linhas& l, const std::string& modelo, const std::strin
                              {"COD_MUN_DEST", "3550308"}}));
     Insere(l, 26, "|C590|090|1253|0,00|100,00|0,00|0,00|0,00|0,00|0,00||");
 }
+// The company's exit leaves the period without debits: E110 as the assessment then is.
+void SemDebitos(Linhas& l) {
+    for (auto& linha : l)
+        if (linha.rfind("|E110|", 0) == 0) {
+            Muda(linha, "VL_TOT_DEBITOS", "0,00");
+            Muda(linha, "VL_SLD_CREDOR_TRANSPORTAR", "180,00");
+        }
+}
+
 const std::string Conta = " Documento: modelo 06, série 1, nº 4471, de 08/03/2024, participante F001.";
 
 } // namespace
@@ -70,6 +79,7 @@ TEST(VerificadorRegras, VoidDocuments) {
          [](Linhas& l) {
              Muda(Linha(l, C100Saida), "COD_SIT", "02");
              Remove(l, C190Saida);
+             SemDebitos(l);
          },
          {"Linha 23: Erro: C100 com COD_SIT 02 só preenche REG, IND_OPER, IND_EMIT, COD_MOD, COD_SIT, SER, "
           "NUM_DOC e CHV_NFE; estão preenchidos COD_PART, DT_DOC, VL_DOC, IND_PGTO, VL_DESC, VL_ABAT_NT, "
@@ -89,12 +99,16 @@ TEST(VerificadorRegras, VoidDocuments) {
          [](Linhas& l) {
              Linha(l, C100Saida) = "|C100|1|0||55|05|001|567|" + std::string(21, '|');
              Remove(l, C190Saida);
+             SemDebitos(l);
          },
          {"Linha 23: Erro: COD_SIT 05 do C100 foi descontinuado em janeiro de 2023. Documento: modelo 55, "
           "série "
           "001, nº 567."}},
         {"regular document without its analytic register",
-         [](Linhas& l) { Remove(l, C190Saida); },
+         [](Linhas& l) {
+             Remove(l, C190Saida);
+             SemDebitos(l);
+         },
          {"Linha 23: Erro: o C100 não tem registro C190." + D2}},
         {"energy bill without its C590",
          [](Linhas& l) {
@@ -140,6 +154,7 @@ TEST(VerificadorRegras, ValidValuesOfDocuments) {
          [](Linhas& l) {
              Linha(l, C100Saida) = "|C100|1|0||01|04|1|567|" + std::string(21, '|');
              Remove(l, C190Saida);
+             SemDebitos(l);
          },
          {"Linha 23: Erro: COD_SIT 04 do C100 só vale para os modelos 55 e 65 (o documento é do modelo 01). "
           "Documento: modelo 01, série 1, nº 567."}},
@@ -148,6 +163,7 @@ TEST(VerificadorRegras, ValidValuesOfDocuments) {
              Linha(l, C100Saida) = "|C100|1|0||55|04|001|567|35240311222333000181550010000005671000005679" +
                                    std::string(21, '|');
              Remove(l, C190Saida);
+             SemDebitos(l);
          },
          {"Linha 23: Erro: COD_SIT 04 do C100 foi descontinuado em janeiro de 2023. Documento: modelo 55, "
           "série "
@@ -206,6 +222,7 @@ TEST(VerificadorRegras, ValuesOfOtherPeriods) {
         if (linha.rfind("|C100|1|", 0) == 0) linha = "|C100|1|0||55|05|001|567|" + std::string(21, '|');
     l.erase(std::find_if(l.begin(), l.end(),
                          [](const std::string& x) { return x.rfind("|C190|000|5102|", 0) == 0; }));
+    SemDebitos(l);
     EXPECT_EQ(Textos(VerificaTexto(Junta(Reconta(l)))), std::vector<std::string>{});
 }
 
@@ -337,13 +354,22 @@ TEST(VerificadorRegras, SumsOfDocuments) {
               D1,
           "Linha 21: Erro: CFOP 5102 do C190 é de saída; numa entrada (IND_OPER 0) o CFOP começa por 1, 2 ou "
           "3." +
-              D1}},
+              D1,
+          // The assessment follows the CFOP, as the validation program's does.
+          "Linha 30: Erro: VL_TOT_DEBITOS do E110 (9,00) difere da soma de VL_ICMS das saídas do período nos "
+          "registros analíticos (189,00).",
+          "Linha 30: Erro: VL_TOT_CREDITOS do E110 (180,00) difere da soma de VL_ICMS das entradas do "
+          "período nos "
+          "registros analíticos (0,00)."}},
         {"energy bill: ICMS of the C500 against its C590",
          [](Linhas& l) {
              InsereContaDeEnergia(l, "06", "01");
              Linha(l, 26) = "|C590|000|1253|18,00|100,00|100,00|18,00|0,00|0,00|0,00||";
          },
-         {"Linha 25: Erro: VL_ICMS do C500 (0,00) difere da soma de VL_ICMS dos C590 (18,00)." + Conta}},
+         {"Linha 25: Erro: VL_ICMS do C500 (0,00) difere da soma de VL_ICMS dos C590 (18,00)." + Conta,
+          "Linha 32: Erro: VL_TOT_CREDITOS do E110 (180,00) difere da soma de VL_ICMS das entradas do "
+          "período nos "
+          "registros analíticos (198,00)."}},
         {"transport document: ICMS of the D100 against its D190",
          [](Linhas& l) {
              Linha(l, 26) = "|D001|0|";
@@ -370,7 +396,10 @@ TEST(VerificadorRegras, SumsOfDocuments) {
          },
          {"Linha 27: Erro: VL_ICMS do D100 (50,40) difere da soma de VL_ICMS dos D190 (52,40). Documento: "
           "modelo "
-          "08, série 1, nº 18832, de 04/03/2024, participante F001."}},
+          "08, série 1, nº 18832, de 04/03/2024, participante F001.",
+          "Linha 32: Erro: VL_TOT_CREDITOS do E110 (180,00) difere da soma de VL_ICMS das entradas do "
+          "período nos "
+          "registros analíticos (232,40)."}},
     });
 }
 
@@ -426,5 +455,85 @@ TEST(VerificadorRegras, ValidValuesOfBlock0AndCst) {
           "tabela B, ou "
           "um CSOSN." +
           D2}},
+    });
+}
+
+TEST(VerificadorRegras, IcmsAssessment) {
+    constexpr std::size_t E110 = 30;
+    Confere({
+        {"an adjustment of the assessment in its field",
+         [](Linhas& l) {
+             Insere(l, E110 + 1, "|E111|SP009999|AJUSTE|20,00|");
+             Muda(Linha(l, E110), "VL_TOT_AJ_DEBITOS", "20,00");
+             Muda(Linha(l, E110), "VL_SLD_CREDOR_TRANSPORTAR", "151,00");
+         },
+         {}},
+        {"an adjustment of the assessment missing from E110",
+         [](Linhas& l) { Insere(l, E110 + 1, "|E111|SP009999|AJUSTE|20,00|"); },
+         {"Linha 30: Erro: VL_TOT_AJ_DEBITOS do E110 (0,00) difere da soma de VL_AJ_APUR dos E111 de ajuste "
+          "a "
+          "débito (20,00)."}},
+        {"credit reversal (4th character 1)",
+         [](Linhas& l) { Insere(l, E110 + 1, "|E111|SP019999|ESTORNO|5,00|"); },
+         {"Linha 30: Erro: VL_ESTORNOS_CRED do E110 (0,00) difere da soma de VL_AJ_APUR dos E111 de estorno "
+          "de "
+          "crédito (5,00)."}},
+        {"a document's debit adjustment",
+         [](Linhas& l) {
+             Insere(l, C190Saida + 1, "|C195|OBS1|AJUSTE|");
+             Insere(l, C190Saida + 2, "|C197|SP50000001||P001|50,00|18,00|9,00||");
+             Muda(Linha(l, E110 + 2), "VL_AJ_DEBITOS", "9,00");
+             Muda(Linha(l, E110 + 2), "VL_SLD_CREDOR_TRANSPORTAR", "162,00");
+         },
+         {}},
+        {"a document's debit adjustment missing from E110",
+         [](Linhas& l) {
+             Insere(l, C190Saida + 1, "|C195|OBS1|AJUSTE|");
+             Insere(l, C190Saida + 2, "|C197|SP50000001||P001|50,00|18,00|9,00||");
+         },
+         {"Linha 32: Erro: VL_AJ_DEBITOS do E110 (0,00) difere da soma dos ajustes a débito dos documentos "
+          "do "
+          "período (C197, D197…) (9,00)."}},
+        {"an extemporaneous exit is no debit of the period",
+         [](Linhas& l) {
+             Muda(Linha(l, C100Saida), "COD_SIT", "01");
+             SemDebitos(l);
+         },
+         {}},
+        {"balance to carry",
+         [](Linhas& l) { Muda(Linha(l, E110), "VL_SLD_CREDOR_TRANSPORTAR", "170,00"); },
+         {"Linha 30: Erro: VL_SLD_CREDOR_TRANSPORTAR do E110 (170,00) difere do saldo credor calculado pelos "
+          "débitos, créditos, ajustes e deduções do E110 (171,00)."}},
+        {"a debit balance",
+         [](Linhas& l) {
+             Linha(l, E110) = "|E110|9,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|9,00|0,00|9,00|0,00|0,00|";
+             Insere(l, E110 + 1, "|E116|000|9,00|10042024|063-2|||||032024|");
+             Muda(Linha(l, C190Entrada), "VL_ICMS", "0,00");
+             Muda(Linha(l, C190Entrada), "VL_BC_ICMS", "0,00");
+             Muda(Linha(l, C190Entrada), "ALIQ_ICMS", "0,00");
+             Muda(Linha(l, C190Entrada), "CST_ICMS", "090");
+             Muda(Linha(l, C170), "VL_ICMS", "0,00");
+             Muda(Linha(l, C170), "VL_BC_ICMS", "0,00");
+             Muda(Linha(l, C170), "ALIQ_ICMS", "0,00");
+             Muda(Linha(l, C170), "CST_ICMS", "090");
+             Muda(Linha(l, C100Entrada), "VL_ICMS", "0,00");
+             Muda(Linha(l, C100Entrada), "VL_BC_ICMS", "0,00");
+         },
+         {}},
+        {"ICMS to pay without its E116",
+         [](Linhas& l) {
+             Linha(l, E110) = "|E110|9,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|9,00|0,00|9,00|0,00|0,00|";
+         },
+         {"Linha 30: Erro: VL_TOT_CREDITOS do E110 (0,00) difere da soma de VL_ICMS das entradas do período "
+          "nos "
+          "registros analíticos (180,00).",
+          "Linha 30: Erro: VL_ICMS_RECOLHER + DEB_ESP do E110 (9,00) difere da soma de VL_OR dos E116 "
+          "(0,00)."}},
+        {"saldo apurado against the other fields",
+         [](Linhas& l) { Muda(Linha(l, E110), "VL_SLD_APURADO", "1,00"); },
+         {"Linha 30: Erro: VL_SLD_APURADO do E110 (1,00) difere do saldo calculado pelos débitos, créditos e "
+          "ajustes do E110 (0,00).",
+          "Linha 30: Erro: VL_ICMS_RECOLHER do E110 (0,00) difere de VL_SLD_APURADO menos VL_TOT_DED "
+          "(1,00)."}},
     });
 }

@@ -277,11 +277,16 @@ TEST(Verificador, BrokenFilesReportTheirFault) {
           "Linha 21: Erro: VL_ICMS do C190 (170,00) difere da soma de VL_ICMS dos C170 de CST 000, CFOP 1102 "
           "e "
           "alíquota 18,00 (180,00)." +
-              D1}},
+              D1,
+          "Linha 30: Erro: VL_TOT_CREDITOS do E110 (180,00) difere da soma de VL_ICMS das entradas do "
+          "período nos "
+          "registros analíticos (170,00)."}},
         {"C100 without C190",
          [](Linhas& l) { Remove(l, 24); },
          true,
-         {"Linha 23: Erro: o C100 não tem registro C190." + D2}},
+         {"Linha 23: Erro: o C100 não tem registro C190." + D2,
+          "Linha 29: Erro: VL_TOT_DEBITOS do E110 (9,00) difere da soma de VL_ICMS das saídas do período nos "
+          "registros analíticos (0,00)."}},
         {"H005 against its H010",
          [](Linhas& l) { Linha(l, 35) = "|H005|31122023|1400,00|01|"; },
          false,
@@ -294,8 +299,11 @@ TEST(Verificador, BrokenFilesReportTheirFault) {
          },
          false,
          {"Linha 18: Erro: DT_DOC do C100 (01/04/2024) é posterior ao fim do período (31/03/2024)." + D1Abril,
-          "Linha 18: Erro: DT_E_S do C100 (02/04/2024) é posterior ao fim do período (31/03/2024)." +
-              D1Abril}},
+          "Linha 18: Erro: DT_E_S do C100 (02/04/2024) é posterior ao fim do período (31/03/2024)." + D1Abril,
+          // An April document is no credit of March.
+          "Linha 30: Erro: VL_TOT_CREDITOS do E110 (180,00) difere da soma de VL_ICMS das entradas do "
+          "período nos "
+          "registros analíticos (0,00)."}},
         {"C100 entry before issue",
          [](Linhas& l) {
              auto& c100 = Linha(l, 18);
@@ -329,6 +337,9 @@ TEST(Verificador, BrokenFilesReportTheirFault) {
              Linha(l, 23) = "|C100|1|0||55|02|001|567|35240311222333000181550010000005671000005679" +
                             std::string(21, '|');
              Remove(l, 24);
+             // No exit left: no debits.
+             Linha(l, 29) =
+                 "|E110|0,00|0,00|0,00|0,00|180,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|180,00|0,00|";
          },
          true,
          {}},
@@ -455,8 +466,7 @@ TEST(Verificador, FileWrittenByTheWriterPasses) {
     TRegistroE100& e100 = e.RegistroE100New();
     e100.DT_INI = Data(2024, 3, 1);
     e100.DT_FIN = Data(2024, 3, 31);
-    e100.RegistroE110.VL_TOT_DEBITOS = Moeda(9);
-    e100.RegistroE110.VL_ICMS_RECOLHER = Moeda(9);
+    // A period without documents: a zero assessment.
     d.Gera();
 
     auto achados = Textos(VerificaTexto(d.saida.str()));
