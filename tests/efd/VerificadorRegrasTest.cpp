@@ -537,3 +537,64 @@ TEST(VerificadorRegras, IcmsAssessment) {
           "(1,00)."}},
     });
 }
+
+TEST(VerificadorRegras, BlockK) {
+    Confere({
+        {"another item's stock", [](Linhas& l) { Insere(l, 42, "|K200|31032024|P002|5,000|0||"); }, {}},
+        {"the same item and stock type twice",
+         [](Linhas& l) { Insere(l, 42, "|K200|31032024|P001|5,000|0||"); },
+         {"Linha 42: Erro: o K200 repete DT_EST, COD_ITEM \"P001\", IND_EST \"0\" e COD_PART \"\" de outra "
+          "linha."}},
+        {"a positive correction", [](Linhas& l) { Insere(l, 42, "|K280|29022024|P001|2,000||0||"); }, {}},
+        {"a correction both positive and negative",
+         [](Linhas& l) { Insere(l, 42, "|K280|29022024|P001|2,000|1,000|0||"); },
+         {"Linha 42: Erro: o K280 tem QTD_COR_POS e QTD_COR_NEG; a correção é positiva ou negativa, um dos "
+          "dois "
+          "campos."}},
+        {"two corrections of one key",
+         [](Linhas& l) {
+             Insere(l, 42, "|K280|29022024|P001|2,000||0||");
+             Insere(l, 43, "|K280|29022024|P001||1,000|0||");
+         },
+         {"Linha 43: Erro: o K280 repete DT_EST, COD_ITEM \"P001\", IND_EST \"0\" e COD_PART \"\" de outra "
+          "linha."}},
+    });
+}
+
+TEST(VerificadorRegras, Indicators1010) {
+    const std::string comCartoes = "|1010|N|N|N|N|N|N|S|N|N|N|N|N|N|";
+    const std::string vendaComCartao = "|1601|F001||100,00|0,00|0,00|";
+    Confere({
+        {"card sales announced and present",
+         [&](Linhas& l) {
+             Linha(l, 44) = comCartoes;
+             Insere(l, 45, vendaComCartao);
+         },
+         {}},
+        {"card sales announced, register missing",
+         [&](Linhas& l) { Linha(l, 44) = comCartoes; },
+         {"Linha 44: Erro: IND_CART do 1010 é \"S\", mas o arquivo não tem o registro 1601; com \"S\" o "
+          "registro é "
+          "obrigatório."}},
+        {"a register the 1010 denies",
+         [&](Linhas& l) { Insere(l, 45, vendaComCartao); },
+         {"Linha 44: Erro: IND_CART do 1010 é \"N\", mas o arquivo tem o registro 1601; informe \"S\"."}},
+        {"an indicator outside S and N",
+         [](Linhas& l) { Linha(l, 44) = "|1010|N|N|N|N|X|N|N|N|N|N|N|N|N|"; },
+         {"Linha 44: Erro: IND_VA \"X\" inválido no 1010; valores válidos: S e N."}},
+    });
+    // Up to 2021 IND_CART announced the 1600.
+    auto l = EmMarcoDe(2021);
+    for (auto& linha : l)
+        if (linha.rfind("|1010|", 0) == 0) linha = "|1010|N|N|N|N|N|N|S|N|N|N|N|N|N|";
+    const auto p =
+        std::find_if(l.begin(), l.end(), [](const std::string& x) { return x.rfind("|1010|", 0) == 0; });
+    const auto n = static_cast<std::size_t>(p - l.begin()) + 1;
+    EXPECT_EQ(Textos(VerificaTexto(Junta(Reconta(l)))),
+              std::vector<std::string>{
+                  "Linha " + std::to_string(n) +
+                  ": Erro: IND_CART do 1010 é \"S\", mas o arquivo não tem o registro 1600; com "
+                  "\"S\" o registro é obrigatório."});
+    Insere(l, n + 1, "|1600|F001|100,00|0,00|");
+    EXPECT_EQ(Textos(VerificaTexto(Junta(Reconta(l)))), std::vector<std::string>{});
+}
