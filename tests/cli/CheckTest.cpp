@@ -61,7 +61,7 @@ TEST_F(CheckCli, CorrectFileExitsZero) {
 TEST_F(CheckCli, FindingsOnStdoutExitOne) {
     std::string texto = LeTudo(Correto);
     texto.replace(texto.find("|C990|9|"), 8, "|C990|8|");
-    texto.replace(texto.find("|H005|31122023|1500,00|"), 23, "|H005|31122023|1400,00|");
+    texto.replace(texto.find("|H005|31032024|1500,00|"), 23, "|H005|31032024|1400,00|");
     const fs::path arquivo = pasta / "quebrado.txt";
     std::ofstream(arquivo, std::ios::binary) << texto;
 

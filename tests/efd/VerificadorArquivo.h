@@ -152,7 +152,6 @@ inline std::vector<std::string> EmMarcoDe(int ano) {
         for (auto p = l.find("032024"); p != std::string::npos; p = l.find("032024", p + 6))
             l.replace(p + 2, 4, a);
         if (l.rfind("|0000|018|", 0) == 0) l.replace(6, 3, leiautes.at(ano));
-        if (l.rfind("|H005|31122023|", 0) == 0) l.replace(10, 4, std::to_string(ano - 1));
         const std::string reg = l.substr(1, 4);
         if (ano < 2019 && reg[0] == 'B') continue;
         if ((ano < 2022 && reg == "0220") || (ano < 2019 && reg == "C170") || (ano < 2017 && reg == "0200"))

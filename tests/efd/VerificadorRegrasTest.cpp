@@ -60,6 +60,37 @@ void InsereContaDeEnergia(Linhas& l, const std::string& modelo, const std::strin
                              {"COD_MUN_DEST", "3550308"}}));
     Insere(l, 26, "|C590|090|1253|0,00|100,00|0,00|0,00|0,00|0,00|0,00||");
 }
+// A D100 of a transport bought, with its D190, in Block D (lines 27 and 28).
+void InsereTransporte(Linhas& l, const std::string& modelo, const std::string& dtDoc,
+                      const std::string& icmsD190) {
+    Linha(l, 26) = "|D001|0|";
+    Insere(l, 27,
+           Registro("D100", {{"IND_OPER", "0"},
+                             {"IND_EMIT", "1"},
+                             {"COD_PART", "F001"},
+                             {"COD_MOD", modelo},
+                             {"COD_SIT", "00"},
+                             {"SER", "1"},
+                             {"NUM_DOC", "18832"},
+                             {"DT_DOC", dtDoc},
+                             {"DT_A_P", "05032024"},
+                             {"VL_DOC", "420,00"},
+                             {"VL_DESC", "0,00"},
+                             {"IND_FRT", "1"},
+                             {"VL_SERV", "420,00"},
+                             {"VL_BC_ICMS", "420,00"},
+                             {"VL_ICMS", "50,40"},
+                             {"VL_NT", "0,00"},
+                             {"COD_MUN_ORIG", "3550308"},
+                             {"COD_MUN_DEST", "3550308"}}));
+    Insere(l, 28, "|D190|000|1352|12,00|420,00|420,00|" + icmsD190 + "|0,00||");
+    for (auto& linha : l)
+        if (linha.rfind("|E110|", 0) == 0) {
+            Muda(linha, "VL_TOT_CREDITOS", "230,40");
+            Muda(linha, "VL_SLD_CREDOR_TRANSPORTAR", "221,40");
+        }
+}
+
 // The company's exit leaves the period without debits: E110 as the assessment then is.
 void SemDebitos(Linhas& l) {
     for (auto& linha : l)
@@ -371,33 +402,11 @@ TEST(VerificadorRegras, SumsOfDocuments) {
           "período nos "
           "registros analíticos (198,00)."}},
         {"transport document: ICMS of the D100 against its D190",
-         [](Linhas& l) {
-             Linha(l, 26) = "|D001|0|";
-             Insere(l, 27,
-                    Registro("D100", {{"IND_OPER", "0"},
-                                      {"IND_EMIT", "1"},
-                                      {"COD_PART", "F001"},
-                                      {"COD_MOD", "08"},
-                                      {"COD_SIT", "00"},
-                                      {"SER", "1"},
-                                      {"NUM_DOC", "18832"},
-                                      {"DT_DOC", "04032024"},
-                                      {"DT_A_P", "05032024"},
-                                      {"VL_DOC", "420,00"},
-                                      {"VL_DESC", "0,00"},
-                                      {"IND_FRT", "1"},
-                                      {"VL_SERV", "420,00"},
-                                      {"VL_BC_ICMS", "420,00"},
-                                      {"VL_ICMS", "50,40"},
-                                      {"VL_NT", "0,00"},
-                                      {"COD_MUN_ORIG", "3550308"},
-                                      {"COD_MUN_DEST", "3550308"}}));
-             Insere(l, 28, "|D190|000|1352|12,00|420,00|420,00|52,40|0,00||");
-         },
+         [](Linhas& l) { InsereTransporte(l, "08", "04032024", "52,40"); },
          {"Linha 27: Erro: VL_ICMS do D100 (50,40) difere da soma de VL_ICMS dos D190 (52,40). Documento: "
           "modelo "
           "08, série 1, nº 18832, de 04/03/2024, participante F001.",
-          "Linha 32: Erro: VL_TOT_CREDITOS do E110 (180,00) difere da soma de VL_ICMS das entradas do "
+          "Linha 32: Erro: VL_TOT_CREDITOS do E110 (230,40) difere da soma de VL_ICMS das entradas do "
           "período nos "
           "registros analíticos (232,40)."}},
     });
@@ -597,4 +606,64 @@ TEST(VerificadorRegras, Indicators1010) {
                   "\"S\" o registro é obrigatório."});
     Insere(l, n + 1, "|1600|F001|100,00|0,00|");
     EXPECT_EQ(Textos(VerificaTexto(Junta(Reconta(l)))), std::vector<std::string>{});
+}
+
+TEST(VerificadorRegras, Inventory) {
+    constexpr std::size_t H005 = 35;
+    Confere({
+        {"year-end inventory in the second month after it",
+         [](Linhas& l) {
+             for (auto& linha : l)
+                 if (linha.rfind("|0000|", 0) == 0) {
+                     Muda(linha, "DT_INI", "01022024");
+                     Muda(linha, "DT_FIN", "29022024");
+                 }
+             Muda(Linha(l, H005), "DT_INV", "31122023");
+             for (auto& linha : l)
+                 for (auto p = linha.find("032024"); p != std::string::npos; p = linha.find("032024", p + 6))
+                     linha.replace(p, 6, "022024");
+             for (auto& linha : l)
+                 if (linha.rfind("|E100|", 0) == 0 || linha.rfind("|K100|", 0) == 0)
+                     Muda(linha, "DT_FIN", "29022024");
+             for (auto& linha : l)
+                 if (linha.rfind("|K200|", 0) == 0) Muda(linha, "DT_EST", "29022024");
+         },
+         {}},
+        {"year-end inventory in the third month after it",
+         [](Linhas& l) { Muda(Linha(l, H005), "DT_INV", "31122023"); },
+         {"Linha 35: Erro: o inventário de 31/12/2023 (MOT_INV 01) só pode ser apresentado até o segundo mês "
+          "seguinte."}},
+        {"a February without the year-end inventory",
+         [](Linhas& l) {
+             for (auto& linha : l)
+                 for (auto p = linha.find("032024"); p != std::string::npos; p = linha.find("032024", p + 6))
+                     linha.replace(p, 6, "022024");
+             for (auto& linha : l)
+                 if (linha.rfind("|0000|", 0) == 0 || linha.rfind("|E100|", 0) == 0 ||
+                     linha.rfind("|K100|", 0) == 0)
+                     Muda(linha, "DT_FIN", "29022024");
+             for (auto& linha : l)
+                 if (linha.rfind("|K200|", 0) == 0) Muda(linha, "DT_EST", "29022024");
+             Muda(Linha(l, H005), "DT_INV", "29022024");
+             Muda(Linha(l, H005), "MOT_INV", "02");
+         },
+         {"Arquivo: Advertência: o arquivo de fevereiro não tem o inventário de 31/12/2023 (H005 com MOT_INV "
+          "01)."}},
+    });
+}
+
+TEST(VerificadorRegras, TransportModelsByDate) {
+    Confere({
+        {"a road cargo bill (model 08) of 2024",
+         [](Linhas& l) { InsereTransporte(l, "08", "04032024", "50,40"); },
+         {}},
+        {"a transport invoice (model 07) issued in 2018",
+         [](Linhas& l) { InsereTransporte(l, "07", "28122018", "50,40"); },
+         {}},
+        {"a transport invoice (model 07) issued in 2024",
+         [](Linhas& l) { InsereTransporte(l, "07", "04032024", "50,40"); },
+         {"Linha 27: Erro: o modelo 07 do D100 só vale para documentos emitidos até 31/12/2018 (DT_DOC "
+          "04/03/2024). "
+          "Documento: modelo 07, série 1, nº 18832, de 04/03/2024, participante F001."}},
+    });
 }

@@ -138,7 +138,7 @@ TEST(Verificador, BrokenFilesReportTheirFault) {
          false,
          {"Linha 37: Erro: registro H010 com 12 campos; o leiaute 018 tem 11."}},
         {"missing field",
-         [](Linhas& l) { Linha(l, 35) = "|H005|31122023|1500,00|"; },
+         [](Linhas& l) { Linha(l, 35) = "|H005|31032024|1500,00|"; },
          false,
          {"Linha 35: Erro: registro H005 com 3 campos; o leiaute 018 tem 4."}},
         {"COD_VER of another year",
@@ -288,7 +288,7 @@ TEST(Verificador, BrokenFilesReportTheirFault) {
           "Linha 29: Erro: VL_TOT_DEBITOS do E110 (9,00) difere da soma de VL_ICMS das saídas do período nos "
           "registros analíticos (0,00)."}},
         {"H005 against its H010",
-         [](Linhas& l) { Linha(l, 35) = "|H005|31122023|1400,00|01|"; },
+         [](Linhas& l) { Linha(l, 35) = "|H005|31032024|1400,00|01|"; },
          false,
          {"Linha 35: Erro: VL_INV do H005 (1400,00) difere da soma de VL_ITEM dos H010 (1500,00)."}},
         // dates

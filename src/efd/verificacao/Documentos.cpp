@@ -96,14 +96,14 @@ const TDocumentoFiscal Documentos[] = {
      {},
      {}},
     {"D100",
-     {{"07", 0, 20181231},
+     {{"07"},
       {"08"},
       {"8B"},
-      {"09", 0, 20181231},
-      {"10", 0, 20181231},
-      {"11", 0, 20181231},
-      {"26", 0, 20181231},
-      {"27", 0, 20181231},
+      {"09"},
+      {"10"},
+      {"11"},
+      {"26"},
+      {"27"},
       {"57"},
       {"63", 20180101},
       {"67", 20170401}},
@@ -171,6 +171,7 @@ public:
             p.IndFrt = Posicao(reg, "IND_FRT");
             p.IndPgto = Posicao(reg, "IND_PGTO");
             p.CodCons = Posicao(reg, "COD_CONS");
+            p.DtDoc = Posicao(reg, "DT_DOC");
             p.Analitico = def.Analitico.empty() ? -1 : lt::IndiceRegistro(def.Analitico);
             m_pos.push_back(p);
         }
@@ -215,7 +216,7 @@ public:
 
 private:
     struct TPosicoes {
-        int Registro, IndOper, IndEmit, CodMod, CodSit, Ser, IndFrt, IndPgto, CodCons, Analitico;
+        int Registro, IndOper, IndEmit, CodMod, CodSit, Ser, IndFrt, IndPgto, CodCons, DtDoc, Analitico;
     };
     struct TAberto {
         std::size_t Linha;
@@ -271,6 +272,14 @@ private:
                            ".");
             }
         }
+        // D100 field 11: "Se o Campo COD_MOD for igual a 07, 09, 10, 11, 26 ou 27,
+        // a data informada deverá ser menor que 01/01/2019."
+        if (reg == "D100" && Em({"07", "09", "10", "11", "26", "27"}, codMod))
+            if (const auto dtDoc = LeData(c.Valor(p.DtDoc)); dtDoc && *dtDoc >= Data(2019, 1, 1))
+                c.Acha(TTipo::ValorInvalido, "o modelo " + std::string(codMod) +
+                                                 " do D100 só vale para documentos "
+                                                 "emitidos até 31/12/2018 (DT_DOC " +
+                                                 DataTexto(*dtDoc) + ").");
         // COD_SIT: the situations of the register; 04 and 05 only for
         // electronic documents and only up to 2022.
         if (!codSit.empty()) {
