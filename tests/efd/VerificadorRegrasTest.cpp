@@ -667,3 +667,47 @@ TEST(VerificadorRegras, TransportModelsByDate) {
           "Documento: modelo 07, série 1, nº 18832, de 04/03/2024, participante F001."}},
     });
 }
+
+TEST(VerificadorRegras, DatesOfTransportDocuments) {
+    Confere({
+        {"transport bought after the period",
+         [](Linhas& l) {
+             InsereTransporte(l, "08", "04032024", "50,40");
+             Muda(Linha(l, 27), "DT_A_P", "01042024");
+         },
+         {"Linha 27: Erro: DT_A_P do D100 (01/04/2024) é posterior ao fim do período (31/03/2024). "
+          "Documento: modelo "
+          "08, série 1, nº 18832, de 04/03/2024, participante F001.",
+          // An April acquisition is no credit of March.
+          "Linha 32: Erro: VL_TOT_CREDITOS do E110 (230,40) difere da soma de VL_ICMS das entradas do "
+          "período nos "
+          "registros analíticos (180,00)."}},
+        {"service taken before its document's date",
+         [](Linhas& l) {
+             InsereTransporte(l, "08", "04032024", "50,40");
+             Muda(Linha(l, 27), "DT_A_P", "03032024");
+         },
+         {"Linha 27: Erro: DT_A_P do D100 (03/03/2024) é anterior a DT_DOC (04/03/2024). Documento: modelo "
+          "08, série "
+          "1, nº 18832, de 04/03/2024, participante F001."}},
+    });
+}
+
+TEST(VerificadorRegras, SeriesOfAnAdjustedDocument) {
+    constexpr std::size_t E110 = 30;
+    const auto comAjuste = [](Linhas& l, const std::string& e113) {
+        Insere(l, E110 + 1, "|E111|SP009999|AJUSTE|20,00|");
+        Insere(l, E110 + 2, e113);
+        Muda(Linha(l, E110), "VL_TOT_AJ_DEBITOS", "20,00");
+        Muda(Linha(l, E110), "VL_SLD_CREDOR_TRANSPORTAR", "151,00");
+    };
+    Confere({
+        {"NF-e with its three-position series",
+         [&](Linhas& l) { comAjuste(l, "|E113|C001|55|001||567|10032024|P001|20,00||"); },
+         {}},
+        {"NF-e with a one-position series",
+         [&](Linhas& l) { comAjuste(l, "|E113|C001|55|1||567|10032024|P001|20,00||"); },
+         {"Linha 32: Erro: SER \"1\" do E113 deve ter três posições para o modelo 55 (\"000\" quando não há "
+          "série)."}},
+    });
+}

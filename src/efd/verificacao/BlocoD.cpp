@@ -14,8 +14,6 @@ std::unique_ptr<TRegra> RegrasDoBlocoD() {
          {},
          "",
          ""},
-        // The CFOP of a D590 against the D500's IND_OPER.
-        {"D500", "", "D590", {}, {}, {}, "", ""},
     });
 }
 

@@ -17,25 +17,47 @@ struct TDataDoPeriodo {
     std::string_view Registro;
     std::string_view Campo;
     TRegraData Regra;
+    // Only when this field has this value (none when empty).
+    std::string_view CampoCondicao = {};
+    std::string_view ValorCondicao = {};
 };
 constexpr TDataDoPeriodo DatasDoPeriodo[] = {
-    {"0175", "DT_ALT", TRegraData::NoPeriodo},    {"0205", "DT_FIM", TRegraData::AntesDoFim},
-    {"0500", "DT_ALT", TRegraData::AteOFim},      {"0600", "DT_ALT", TRegraData::AteOFim},
-    {"C100", "DT_DOC", TRegraData::AteOFim},      {"C100", "DT_E_S", TRegraData::AteOFim},
-    {"C350", "DT_DOC", TRegraData::AteOFim},      {"C405", "DT_DOC", TRegraData::AteOFim},
-    {"C500", "DT_DOC", TRegraData::AteOFim},      {"C500", "DT_E_S", TRegraData::AteOFim},
-    {"C800", "DT_DOC", TRegraData::AteOFim},      {"D100", "DT_DOC", TRegraData::AteOFim},
-    {"D500", "DT_DOC", TRegraData::AteOFim},      {"D500", "DT_A_P", TRegraData::AteOFim},
-    {"E100", "DT_INI", TRegraData::NoPeriodo},    {"E100", "DT_FIN", TRegraData::NoPeriodo},
-    {"E200", "DT_INI", TRegraData::NoPeriodo},    {"E200", "DT_FIN", TRegraData::NoPeriodo},
-    {"E300", "DT_INI", TRegraData::NoPeriodo},    {"E300", "DT_FIN", TRegraData::NoPeriodo},
-    {"E500", "DT_INI", TRegraData::NoPeriodo},    {"E500", "DT_FIN", TRegraData::NoPeriodo},
-    {"H005", "DT_INV", TRegraData::AteOFim},      {"K100", "DT_INI", TRegraData::NoPeriodo},
-    {"K100", "DT_FIN", TRegraData::NoPeriodo},    {"K280", "DT_EST", TRegraData::AntesDoInicio},
-    {"1100", "DT_DE", TRegraData::AteOFim},       {"1100", "DT_RE", TRegraData::AteOFim},
-    {"1100", "DT_CHC", TRegraData::AteOFim},      {"1100", "DT_AVB", TRegraData::AteOFim},
-    {"1105", "DT_DOC", TRegraData::AteOFim},      {"1300", "DT_FECH", TRegraData::NoPeriodo},
+    {"0175", "DT_ALT", TRegraData::NoPeriodo},
+    {"0205", "DT_FIM", TRegraData::AntesDoFim},
+    {"0500", "DT_ALT", TRegraData::AteOFim},
+    {"0600", "DT_ALT", TRegraData::AteOFim},
+    {"C100", "DT_DOC", TRegraData::AteOFim},
+    {"C100", "DT_E_S", TRegraData::AteOFim},
+    {"C350", "DT_DOC", TRegraData::AteOFim},
+    {"C405", "DT_DOC", TRegraData::AteOFim},
+    {"C500", "DT_DOC", TRegraData::AteOFim},
+    {"C500", "DT_E_S", TRegraData::AteOFim},
+    {"C800", "DT_DOC", TRegraData::AteOFim},
+    {"D100", "DT_DOC", TRegraData::AteOFim},
+    {"D500", "DT_DOC", TRegraData::AteOFim},
+    {"D500", "DT_A_P", TRegraData::AteOFim},
+    {"E100", "DT_INI", TRegraData::NoPeriodo},
+    {"E100", "DT_FIN", TRegraData::NoPeriodo},
+    {"E200", "DT_INI", TRegraData::NoPeriodo},
+    {"E200", "DT_FIN", TRegraData::NoPeriodo},
+    {"E300", "DT_INI", TRegraData::NoPeriodo},
+    {"E300", "DT_FIN", TRegraData::NoPeriodo},
+    {"E500", "DT_INI", TRegraData::NoPeriodo},
+    {"E500", "DT_FIN", TRegraData::NoPeriodo},
+    {"H005", "DT_INV", TRegraData::AteOFim},
+    {"K100", "DT_INI", TRegraData::NoPeriodo},
+    {"K100", "DT_FIN", TRegraData::NoPeriodo},
+    {"K280", "DT_EST", TRegraData::AntesDoInicio},
+    {"1100", "DT_DE", TRegraData::AteOFim},
+    {"1100", "DT_RE", TRegraData::AteOFim},
+    {"1100", "DT_CHC", TRegraData::AteOFim},
+    {"1100", "DT_AVB", TRegraData::AteOFim},
+    {"1105", "DT_DOC", TRegraData::AteOFim},
+    {"1300", "DT_FECH", TRegraData::NoPeriodo},
     {"1391", "DT_REGISTRO", TRegraData::AteOFim},
+    // D100 field 12: "Se operação de aquisição, este campo deve ser menor ou
+    // igual a DT_FIN do registro 0000."
+    {"D100", "DT_A_P", TRegraData::AteOFim, "IND_OPER", "0"},
 };
 
 // Two dates of a register in order: Depois not before Antes.
@@ -57,7 +79,8 @@ public:
         for (const auto& d : DatasDoPeriodo) {
             const int reg = lt::IndiceRegistro(d.Registro);
             m_papeis[static_cast<std::size_t>(reg)].Periodo.push_back(
-                {Posicao(reg, d.Campo), d.Regra, d.Campo});
+                {Posicao(reg, d.Campo), d.Regra, d.Campo,
+                 d.CampoCondicao.empty() ? -1 : Posicao(reg, d.CampoCondicao), d.ValorCondicao});
         }
         for (const auto& d : DatasEmOrdem) {
             const int reg = lt::IndiceRegistro(d.Registro);
@@ -80,7 +103,7 @@ public:
         if (c.TemPeriodo())
             for (const auto& d : p.Periodo) {
                 const auto data = LeData(c.Valor(d.Posicao));
-                if (!data) continue;
+                if (!data || (d.Condicao >= 0 && c.Valor(d.Condicao) != d.ValorCondicao)) continue;
                 const auto nome = [&] {
                     return std::string(d.Nome) + " do " + reg + " (" + DataTexto(*data) + ")";
                 };
@@ -129,6 +152,8 @@ private:
             int Posicao;
             TRegraData Regra;
             std::string_view Nome;
+            int Condicao;
+            std::string_view ValorCondicao;
         };
         struct TOrdem {
             int Antes, Depois;

@@ -187,10 +187,21 @@ public:
 
     bool Confere(const lt::TRegistro& r) const override {
         const auto i = static_cast<std::size_t>(lt::IndiceRegistro(r.Codigo));
-        return m_doc[i] >= 0 || m_acima[i] >= 0;
+        return m_doc[i] >= 0 || m_acima[i] >= 0 || r.Codigo == "E113";
     }
 
     void Linha(TContexto& c) override {
+        if (c.Registro == m_e113) {
+            // E113 field 04: "campo de preenchimento obrigatório com três
+            // posições para NF-e, COD_MOD igual a 55".
+            const std::string_view ser = c.Valor(m_serE113);
+            if (c.CamposOk && c.Valor(m_codModE113) == "55" && ser.size() != 3)
+                c.Acha(TTipo::ValorInvalido,
+                       "SER " + Citado(ser) +
+                           " do E113 deve ter três posições para o modelo 55 (\"000\" quando "
+                           "não há série).");
+            return;
+        }
         const auto reg = static_cast<std::size_t>(c.Registro);
         if (m_doc[reg] >= 0) {
             Documento(c, static_cast<std::size_t>(m_doc[reg]));
@@ -297,8 +308,9 @@ private:
                                                      " foi descontinuado em janeiro de 2023.");
             }
         }
-        // IND_EMIT 1 (third parties) is always an entry.
-        if (p.IndOper >= 0 && indEmit == "1" && indOper == "1")
+        // IND_EMIT 1 (third parties) is always an entry (C100 and B020 field 03,
+        // D100 field 03).
+        if ((reg == "C100" || reg == "D100" || reg == "B020") && indEmit == "1" && indOper == "1")
             c.Acha(TTipo::ValorInvalido, "IND_EMIT 1 (terceiros) no " + reg + " exige IND_OPER 0 (entrada).");
         // SER with three positions for electronic documents.
         if (p.Ser >= 0) {
@@ -369,6 +381,9 @@ private:
     std::vector<int> m_acima; // by register: the document register above it, -1 when none
     std::vector<TPosicoes> m_pos;
     std::vector<std::optional<TAberto>> m_abertos; // by document register
+    const int m_e113 = lt::IndiceRegistro("E113");
+    const int m_codModE113 = Posicao("E113", "COD_MOD");
+    const int m_serE113 = Posicao("E113", "SER");
 };
 
 } // namespace
