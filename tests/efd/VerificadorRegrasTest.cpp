@@ -711,3 +711,55 @@ TEST(VerificadorRegras, SeriesOfAnAdjustedDocument) {
           "série)."}},
     });
 }
+
+TEST(VerificadorRegras, VoidTransportDocuments) {
+    const auto cancelado = [](Linhas& l, const std::string& d100) {
+        Linha(l, 26) = "|D001|0|";
+        Insere(l, 27, d100);
+    };
+    Confere({
+        {"cancelled CT-e with its key only",
+         [&](Linhas& l) {
+             cancelado(l, "|D100|0|1||57|02|001||4521|35240308512674000187570010000045211283504178" +
+                              std::string(16, '|'));
+         },
+         {}},
+        {"cancelled CT-e with its amounts and a child",
+         [&](Linhas& l) {
+             cancelado(l, Registro("D100", {{"IND_OPER", "0"},
+                                            {"IND_EMIT", "1"},
+                                            {"COD_MOD", "57"},
+                                            {"COD_SIT", "02"},
+                                            {"SER", "001"},
+                                            {"NUM_DOC", "4521"},
+                                            {"VL_DOC", "850,00"},
+                                            {"VL_ICMS", "102,00"}}));
+             Insere(l, 28, "|D190|000|1352|12,00|850,00|850,00|102,00|0,00||");
+         },
+         {"Linha 27: Erro: D100 com COD_SIT 02 só preenche REG, IND_OPER, IND_EMIT, COD_MOD, COD_SIT, SER, "
+          "SUB, "
+          "NUM_DOC e CHV_CTE; estão preenchidos VL_DOC, VL_ICMS. Documento: modelo 57, série 001, nº 4521.",
+          "Linha 28: Erro: registro D190 abaixo de um D100 com COD_SIT 02; documento cancelado, denegado ou "
+          "inutilizado não tem registros filhos. Documento: modelo 57, série 001, nº 4521."}},
+        {"cancelled ECF coupon without its items",
+         [](Linhas& l) {
+             Linha(l, 16) = "|B990|2|";
+             Insere(l, 25, "|C400|2D|MP-20 FI II|BE091210100011223344|1|");
+             Insere(l, 26, "|C405|04032024|002|000120|000004510|250960,00|0,00|");
+             Insere(l, 27, "|C460|2D|02|000004506|||||||");
+         },
+         {}},
+        {"cancelled ECF coupon with an item",
+         [](Linhas& l) {
+             Insere(l, 25, "|C400|2D|MP-20 FI II|BE091210100011223344|1|");
+             Insere(l, 26, "|C405|04032024|002|000120|000004510|250960,00|0,00|");
+             Insere(l, 27, "|C460|2D|02|000004506||360,00|||||");
+             Insere(l, 28, "|C470|P001|1,000|0,000|UN|360,00|000|5102|18,00|0,00|0,00|");
+         },
+         {"Linha 27: Erro: C460 com COD_SIT 02 só preenche REG, COD_MOD, COD_SIT e NUM_DOC; estão "
+          "preenchidos "
+          "VL_DOC.",
+          "Linha 28: Erro: registro C470 abaixo de um C460 com COD_SIT 02; documento cancelado, denegado ou "
+          "inutilizado não tem registros filhos."}},
+    });
+}
