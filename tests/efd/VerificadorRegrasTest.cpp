@@ -763,3 +763,15 @@ TEST(VerificadorRegras, VoidTransportDocuments) {
           "inutilizado não tem registros filhos."}},
     });
 }
+
+TEST(VerificadorRegras, ReferenceMonthOfAnObligation) {
+    constexpr std::size_t E110 = 30;
+    Confere({
+        {"obligation of the period's month",
+         [](Linhas& l) { Insere(l, E110 + 1, "|E116|000|0,00|10042024|063-2|||||032024|"); },
+         {}},
+        {"obligation of a later month",
+         [](Linhas& l) { Insere(l, E110 + 1, "|E116|000|0,00|10052024|063-2|||||042024|"); },
+         {"Linha 31: Erro: MES_REF do E116 (04/2024) é posterior ao mês do período."}},
+    });
+}
