@@ -775,3 +775,19 @@ TEST(VerificadorRegras, ReferenceMonthOfAnObligation) {
          {"Linha 31: Erro: MES_REF do E116 (04/2024) é posterior ao mês do período."}},
     });
 }
+
+TEST(VerificadorRegras, FieldsAModelLeavesEmpty) {
+    const auto bilhete = [](Linhas& l, const std::string& modelo) {
+        InsereTransporte(l, modelo, "04032024", "50,40");
+        Muda(Linha(l, 27), "COD_PART", "");
+        Muda(Linha(l, 27), "IND_FRT", "");
+        Muda(Linha(l, 27), "CHV_CTE", "");
+    };
+    Confere({
+        {"BP-e without participant and freight", [&](Linhas& l) { bilhete(l, "63"); }, {}},
+        {"road cargo bill without participant",
+         [&](Linhas& l) { bilhete(l, "08"); },
+         {"Linha 27: Erro: campo COD_PART do D100 vazio; o preenchimento é obrigatório. Documento: modelo "
+          "08, série 1, nº 18832, de 04/03/2024."}},
+    });
+}

@@ -24,7 +24,9 @@ public:
         for (std::size_t i = 0; i < registros.size(); ++i)
             m_cst[i] = Posicao(static_cast<int>(i), "CST_ICMS");
         m_c100 = lt::IndiceRegistro("C100");
+        m_d100 = lt::IndiceRegistro("D100");
         m_codModC100 = Posicao(m_c100, "COD_MOD");
+        m_codModD100 = Posicao(m_d100, "COD_MOD");
     }
 
     bool Confere(const lt::TRegistro&) const override { return true; }
@@ -38,7 +40,12 @@ public:
         const bool isento = !codSit.empty() && codSit != "00" && codSit != "01";
         const auto& r = lt::Registros()[static_cast<std::size_t>(c.Registro)];
         // NFC-e (model 65) has no participant.
-        const bool nfce = c.Registro == m_c100 && c.Valor(m_codModC100) == "65";
+        // Fields a model leaves empty although the register requires them: the
+        // participant of an NFC-e (C100 field 04, model 65), the participant
+        // and the freight of a BP-e (D100 fields 04 and 17, model 63).
+        const TSemPreenchimento dispensa = c.Registro == m_c100 && c.Valor(m_codModC100) == "65"   ? NFCe
+                                           : c.Registro == m_d100 && c.Valor(m_codModD100) == "63" ? BPe
+                                                                                                   : Nenhuma;
         const auto& cnpj = m_cnpj[static_cast<std::size_t>(c.Registro)];
         for (std::size_t k = 1; k < c.Valores.size(); ++k) {
             // An alphanumeric CNPJ (letters and digits, upper case) has only
@@ -54,7 +61,7 @@ public:
                                              Numero(v.size()) + " caracteres; deve ter 14.");
                 continue;
             }
-            Campo(c, lt::Campos()[r.PrimeiroCampo + k], v, isento, nfce);
+            Campo(c, lt::Campos()[r.PrimeiroCampo + k], v, isento, dispensa);
         }
         if (const int cst = m_cst[static_cast<std::size_t>(c.Registro)]; cst >= 0) Cst(c, c.Valor(cst));
     }
@@ -76,19 +83,24 @@ private:
                    " não existe: origem (0 a 8) seguida de um código da tabela B, ou um CSOSN.");
     }
 
-    static void Campo(TContexto& c, const lt::TCampo& campo, std::string_view v, bool isento, bool nfce);
+    enum TSemPreenchimento { Nenhuma, NFCe, BPe };
+    static void Campo(TContexto& c, const lt::TCampo& campo, std::string_view v, bool isento,
+                      TSemPreenchimento dispensa);
 
     std::vector<int> m_codSit;
     std::vector<int> m_cst;
     std::vector<std::vector<std::size_t>> m_cnpj; // by register: positions of its CNPJ fields
-    int m_c100, m_codModC100;
+    int m_c100, m_d100, m_codModC100, m_codModD100;
 };
 
-void TCampos::Campo(TContexto& c, const lt::TCampo& campo, std::string_view v, bool isento, bool nfce) {
+void TCampos::Campo(TContexto& c, const lt::TCampo& campo, std::string_view v, bool isento,
+                    TSemPreenchimento dispensa) {
     // Built only for a finding: this runs for every field of the file.
     const auto nome = [&] { return std::string(campo.Nome) + " do " + std::string(c.Codigo()); };
     if (v.empty()) {
-        if (campo.Obrigatorio && !isento && !(nfce && campo.Nome == "COD_PART"))
+        const bool dispensado = (dispensa == NFCe && campo.Nome == "COD_PART") ||
+                                (dispensa == BPe && (campo.Nome == "COD_PART" || campo.Nome == "IND_FRT"));
+        if (campo.Obrigatorio && !isento && !dispensado)
             c.Acha(TTipo::Campo, "campo " + nome() + " vazio; o preenchimento é obrigatório.");
         return;
     }
