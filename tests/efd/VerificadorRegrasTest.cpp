@@ -269,6 +269,9 @@ TEST(VerificadorRegras, RegistrationNumbers) {
          [](Linhas& l) { Muda(Linha(l, 5), "CNPJ", "12ABC34501DE35"); },
          {"Linha 5: Erro: CNPJ \"12ABC34501DE35\" do 0150: o CNPJ alfanumérico só vale a partir de julho de "
           "2026."}},
+        {"short alphanumeric CNPJ",
+         [](Linhas& l) { Muda(Linha(l, 5), "CNPJ", "12AB"); },
+         {"Linha 5: Erro: campo CNPJ do 0150 \"12AB\" com 4 caracteres; deve ter 14."}},
         {"participant with CNPJ and CPF",
          [](Linhas& l) { Muda(Linha(l, 5), "CPF", "12345678909"); },
          {"Linha 5: Erro: o participante \"F001\" do 0150 (Brasil) deve ter CNPJ ou CPF, um dos dois."}},

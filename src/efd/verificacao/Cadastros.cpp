@@ -144,7 +144,8 @@ private:
     };
 
     static void Cnpj(TContexto& c, std::string_view nome, const std::string& reg, std::string_view v) {
-        if (Alfanumerico(v) && SoDigitos(v.substr(12)) && c.TemPeriodo() && c.DtIni < Data(2026, 7, 1)) {
+        if (v.size() == 14 && Alfanumerico(v) && SoDigitos(v.substr(12)) && c.TemPeriodo() &&
+            c.DtIni < Data(2026, 7, 1)) {
             c.Acha(TTipo::Cadastro, std::string(nome) + " " + Citado(v) + " do " + reg +
                                         ": o CNPJ alfanumérico só vale a partir de julho de 2026.");
             return;
