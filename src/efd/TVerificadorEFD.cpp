@@ -65,7 +65,8 @@ public:
             TCamposDocumento d{Posicao(reg, "COD_MOD"), Posicao(reg, "SER"), Posicao(reg, "NUM_DOC"),
                                Posicao(reg, "DT_DOC"), Posicao(reg, "COD_PART")};
             if (d.Num < 0) d.Num = Posicao(reg, "NUM_CFE");
-            if (r.Nivel == 2 && (r.Codigo[0] == 'C' || r.Codigo[0] == 'D') && d.Num >= 0 && d.DtDoc >= 0)
+            if (r.Nivel == 2 && (r.Codigo[0] == 'B' || r.Codigo[0] == 'C' || r.Codigo[0] == 'D') &&
+                d.Num >= 0 && d.DtDoc >= 0)
                 m_documentos[i] = d;
         }
         PreparaFormatos();
