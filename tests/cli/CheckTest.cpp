@@ -61,24 +61,29 @@ TEST_F(CheckCli, CorrectFileExitsZero) {
 TEST_F(CheckCli, FindingsOnStdoutExitOne) {
     std::string texto = LeTudo(Correto);
     texto.replace(texto.find("|C990|9|"), 8, "|C990|8|");
-    texto.replace(texto.find("|H005|31122023|1500,00|"), 23, "|H005|31122023|1400,00|");
+    texto.replace(texto.find("|H005|31032024|1500,00|"), 23, "|H005|31032024|1400,00|");
     const fs::path arquivo = pasta / "quebrado.txt";
     std::ofstream(arquivo, std::ios::binary) << texto;
 
     const auto r = Check({"check", arquivo.string()});
     EXPECT_EQ(r.codigo, cli::SaidaComErros);
     EXPECT_EQ(r.out,
-              "Linha 25: C990 informa 8 linhas; o bloco C tem 9.\n"
-              "Linha 35: Aviso: VL_INV do H005 (1400,00) difere da soma de VL_ITEM dos H010 (1500,00).\n");
+              "Linha 25: Erro: C990 informa 8 linhas; o bloco C tem 9.\n"
+              "Linha 35: Erro: VL_INV do H005 (1400,00) difere da soma de VL_ITEM dos H010 (1500,00).\n");
     EXPECT_EQ(r.err, "2 problemas encontrados em " + arquivo.string() + ".\n");
 }
 
 TEST_F(CheckCli, AWarningAloneExitsOne) {
     std::string texto = LeTudo(Correto);
-    texto.replace(texto.find("|H005|31122023|1500,00|"), 23, "|H005|31122023|1400,00|");
+    // VL_DOC of a C100 that differs from its C190 is only a warning.
+    texto.replace(texto.find("|C190|000|1102|18,00|1100,00|"), 29, "|C190|000|1102|18,00|1000,00|");
     const fs::path arquivo = pasta / "aviso.txt";
     std::ofstream(arquivo, std::ios::binary) << texto;
-    EXPECT_EQ(Check({"check", arquivo.string()}).codigo, cli::SaidaComErros);
+    const auto r = Check({"check", arquivo.string()});
+    EXPECT_EQ(r.codigo, cli::SaidaComErros);
+    EXPECT_EQ(r.out,
+              "Linha 18: Advertência: VL_DOC do C100 (1100,00) difere da soma de VL_OPR dos C190 (1000,00). "
+              "Documento: modelo 55, série 001, nº 1234, de 05/03/2024, participante F001.\n");
 }
 
 TEST_F(CheckCli, UnreadableFileExitsTwo) {

@@ -210,7 +210,8 @@ TEST_F(TextosHostis, TheFileKeepsItsStructure) {
             EXPECT_TRUE(daIdentificacao.empty()) << daIdentificacao.front();
         } else {
             ASSERT_EQ(daIdentificacao.size(), 1u) << ::testing::PrintToString(daIdentificacao);
-            EXPECT_EQ(daIdentificacao[0], "Linha 1: campo NOME do 0000 com 200 caracteres; o máximo é 100.");
+            EXPECT_EQ(daIdentificacao[0],
+                      "Linha 1: Erro: campo NOME do 0000 com 200 caracteres; o máximo é 100.");
         }
     }
 }
