@@ -59,6 +59,7 @@ struct TApuracao {
     efd::Moeda BcIpiEntradas;
     efd::Moeda ContabilIpiEntradas;
     efd::Moeda DifalDestino; // C101 VL_ICMS_UF_DEST of the outputs to SP
+    efd::Moeda CreditoCiap;  // G110 ICMS_APROP + SOM_ICMS_OC
 };
 
 // The 44-digit key of an electronic document (NF-e, NFC-e, CT-e, CF-e …) with
@@ -72,7 +73,7 @@ void PreencheBloco0(efd::TSPEDFiscal& doc, const TPeriodo& p);
 void PreencheBlocoC(efd::TSPEDFiscal& doc, const TPeriodo& p, TApuracao& ap);
 void PreencheBlocoD(efd::TSPEDFiscal& doc, const TPeriodo& p, TApuracao& ap);
 void PreencheBlocoE(efd::TSPEDFiscal& doc, const TPeriodo& p, const TApuracao& ap);
-void PreencheBlocoG(efd::TSPEDFiscal& doc, const TPeriodo& p);
+void PreencheBlocoG(efd::TSPEDFiscal& doc, const TPeriodo& p, TApuracao& ap);
 void PreencheBlocoH(efd::TSPEDFiscal& doc, const TPeriodo& p);
 void PreencheBlocoK(efd::TSPEDFiscal& doc, const TPeriodo& p);
 void PreencheBloco1(efd::TSPEDFiscal& doc, const TPeriodo& p);

@@ -229,17 +229,17 @@ void PreencheBloco0(TSPEDFiscal& doc, const TPeriodo& p) {
     energiaItem.COD_NCM = "27160000";
     energiaItem.COD_GEN = "27";
 
-    // The fixed asset of the CIAP (Block G) and its use.
+    // The fixed asset of the CIAP (Block G): the truck bought in Block C.
     TRegistro0300& bem = b.Registro0300New();
     bem.COD_IND_BEM = "BEM001";
     bem.IDENT_MERC = 1;
-    bem.DESCR_ITEM = "Injetora de plástico 250 t";
+    bem.DESCR_ITEM = "Caminhão de entregas";
     bem.COD_CTA = "1.2.3.01";
     bem.NR_PARC = 48;
     TRegistro0305& r0305 = b.Registro0305New();
     r0305.COD_CCUS = "CC01";
-    r0305.FUNC = "Injeção das hélices dos ventiladores";
-    r0305.VIDA_UTIL = 120;
+    r0305.FUNC = "Entrega dos ventiladores aos clientes";
+    r0305.VIDA_UTIL = 60;
 
     TRegistro0400& natureza = b.Registro0400New();
     natureza.COD_NAT = "VENDA";
@@ -259,12 +259,19 @@ void PreencheBloco0(TSPEDFiscal& doc, const TPeriodo& p) {
     conta.IND_CTA = "A";
     conta.NIVEL = "4";
     conta.COD_CTA = "1.2.3.01";
-    conta.NOME_CTA = "Máquinas e equipamentos";
+    conta.NOME_CTA = "Veículos";
+    TRegistro0500& estoques = b.Registro0500New();
+    estoques.DT_ALT = Data(2015, 1, 1);
+    estoques.COD_NAT_CC = "01";
+    estoques.IND_CTA = "A";
+    estoques.NIVEL = "4";
+    estoques.COD_CTA = "1.1.4.01";
+    estoques.NOME_CTA = "Estoques de produtos e matérias-primas";
 
     TRegistro0600& centro = b.Registro0600New();
     centro.DT_ALT = Data(2015, 1, 1);
     centro.COD_CCUS = "CC01";
-    centro.CCUS = "Injeção de plásticos";
+    centro.CCUS = "Logística";
 }
 
 } // namespace todos

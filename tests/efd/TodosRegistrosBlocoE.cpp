@@ -22,13 +22,14 @@ void ApuracaoIcms(TBloco_E& e, const TPeriodo& p, const TApuracao& ap) {
     periodo.DT_INI = p.Inicio;
     periodo.DT_FIN = p.Fim;
 
-    const Moeda outrosDebitos = ap.CreditosIcms - ap.DebitosIcms + Moeda(100);
+    const Moeda outrosDebitos = ap.CreditosIcms + ap.CreditoCiap - ap.DebitosIcms + Moeda(100);
     const Moeda deducao = Moeda(10);
     TRegistroE110& apuracao = e.RegistroE110New();
     apuracao.VL_TOT_DEBITOS = ap.DebitosIcms;
     apuracao.VL_TOT_AJ_DEBITOS = outrosDebitos;
     apuracao.VL_TOT_CREDITOS = ap.CreditosIcms;
-    apuracao.VL_SLD_APURADO = ap.DebitosIcms + outrosDebitos - ap.CreditosIcms;
+    apuracao.VL_TOT_AJ_CREDITOS = ap.CreditoCiap;
+    apuracao.VL_SLD_APURADO = ap.DebitosIcms + outrosDebitos - ap.CreditosIcms - ap.CreditoCiap;
     apuracao.VL_TOT_DED = deducao;
     apuracao.VL_ICMS_RECOLHER = apuracao.VL_SLD_APURADO - deducao;
 
@@ -50,6 +51,12 @@ void ApuracaoIcms(TBloco_E& e, const TPeriodo& p, const TApuracao& ap) {
     documento.CHV_NFE = Chave("PE", p.Dia(1), CnpjFornecedor, "55", 1, 500);
     documento.COD_ITEM = "ACO01";
     documento.VL_AJ_ITEM = outrosDebitos;
+
+    // The CIAP credit of Block G.
+    TRegistroE111& ciap = e.RegistroE111New();
+    ciap.COD_AJ_APUR = "PE029999";
+    ciap.DESCR_COMPL_AJ = "Crédito do ativo imobilizado (CIAP)";
+    ciap.VL_AJ_APUR = ap.CreditoCiap;
 
     TRegistroE111& deducaoAjuste = e.RegistroE111New();
     deducaoAjuste.COD_AJ_APUR = "PE049999";

@@ -93,7 +93,7 @@ const std::vector<TAusente>& Ausentes() {
 
 // Blocks that the document fills; the others carry only their opening and
 // closing registers.
-constexpr std::string_view BlocosPreenchidos = "0CE9";
+constexpr std::string_view BlocosPreenchidos = "0CEGHK9";
 
 std::set<std::string> Esperados(const todos::TPeriodo& p) {
     std::set<std::string> r;
@@ -128,6 +128,9 @@ TEST_P(TodosRegistros, EveryWriterAgreesWithTheLayoutAndTheCheck) {
     todos::TApuracao ap;
     todos::PreencheBloco0(d.doc, p);
     todos::PreencheBlocoC(d.doc, p, ap);
+    todos::PreencheBlocoG(d.doc, p, ap);
+    todos::PreencheBlocoH(d.doc, p);
+    todos::PreencheBlocoK(d.doc, p);
     todos::PreencheBlocoE(d.doc, p, ap);
     d.doc.Bloco_1().Registro1001New().IND_MOV = imComDados;
     d.doc.Bloco_1().Registro1010New();
