@@ -29,7 +29,8 @@ inline constexpr int MunicipioCliente = 3550308;             // São Paulo
 inline constexpr const char* CpfConsumidor = "12345678909";  // participant CONS01, SP
 inline constexpr const char* CnpjEnergia = "33444555000181"; // participant ENER01, PE
 inline constexpr const char* IeEnergia = "018765467";
-inline constexpr int MunicipioFornecedor = 2607901; // Jaboatão dos Guararapes
+inline constexpr int MunicipioFornecedor = 2607901;        // Jaboatão dos Guararapes
+inline constexpr const char* CnpjBanco = "55666777000181"; // participant BANCO01, card operator
 inline constexpr const char* CpfContador = "98765432100";
 inline constexpr const char* CnpjContador = "77888999000181";
 // A buyer named only in C350 and C460 (not a participant of 0150).

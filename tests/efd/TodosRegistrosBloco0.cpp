@@ -138,6 +138,16 @@ void PreencheBloco0(TSPEDFiscal& doc, const TPeriodo& p) {
     energia.NUM = "111";
     energia.BAIRRO = "Boa Vista";
 
+    TRegistro0150& banco = b.Registro0150New();
+    banco.COD_PART = "BANCO01";
+    banco.NOME = "Credenciadora de Cartões Exemplo S.A.";
+    banco.COD_PAIS = "01058";
+    banco.CNPJ = CnpjBanco;
+    banco.COD_MUN = 3550308;
+    banco.ENDERECO = "Avenida Paulista";
+    banco.NUM = "1000";
+    banco.BAIRRO = "Bela Vista";
+
     for (const auto& [unid, descr] :
          {std::pair{"UN", "Unidade"}, std::pair{"KG", "Quilograma"}, std::pair{"CX", "Caixa com 12 unidades"},
           std::pair{"L", "Litro"}, std::pair{"KWH", "Quilowatt-hora"}}) {
@@ -228,6 +238,14 @@ void PreencheBloco0(TSPEDFiscal& doc, const TPeriodo& p) {
     energiaItem.TIPO_ITEM = tiOutrosInsumos;
     energiaItem.COD_NCM = "27160000";
     energiaItem.COD_GEN = "27";
+
+    TRegistro0200& acucar = b.Registro0200New();
+    acucar.COD_ITEM = "ACUCAR";
+    acucar.DESCR_ITEM = "Açúcar cristal";
+    acucar.UNID_INV = "KG";
+    acucar.TIPO_ITEM = tiProdutoAcabado;
+    acucar.COD_NCM = "17019900";
+    acucar.COD_GEN = "17";
 
     // The fixed asset of the CIAP (Block G): the truck bought in Block C.
     TRegistro0300& bem = b.Registro0300New();

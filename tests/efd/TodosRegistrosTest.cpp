@@ -93,7 +93,7 @@ const std::vector<TAusente>& Ausentes() {
 
 // Blocks that the document fills; the others carry only their opening and
 // closing registers.
-constexpr std::string_view BlocosPreenchidos = "0CEGHK9";
+constexpr std::string_view BlocosPreenchidos = "0CEGHK19";
 
 std::set<std::string> Esperados(const todos::TPeriodo& p) {
     std::set<std::string> r;
@@ -132,8 +132,7 @@ TEST_P(TodosRegistros, EveryWriterAgreesWithTheLayoutAndTheCheck) {
     todos::PreencheBlocoH(d.doc, p);
     todos::PreencheBlocoK(d.doc, p);
     todos::PreencheBlocoE(d.doc, p, ap);
-    d.doc.Bloco_1().Registro1001New().IND_MOV = imComDados;
-    d.doc.Bloco_1().Registro1010New();
+    todos::PreencheBloco1(d.doc, p);
     const auto linhas = d.Gera();
 
     // The writers report nothing wrong with the content.
