@@ -138,6 +138,17 @@ void PreencheBloco0(TSPEDFiscal& doc, const TPeriodo& p) {
     energia.NUM = "111";
     energia.BAIRRO = "Boa Vista";
 
+    TRegistro0150& telefonia = b.Registro0150New();
+    telefonia.COD_PART = "TELE01";
+    telefonia.NOME = "Telefonia Exemplo S.A.";
+    telefonia.COD_PAIS = "01058";
+    telefonia.CNPJ = CnpjTelefonia;
+    telefonia.IE = IeTelefonia;
+    telefonia.COD_MUN = MunicipioEmpresa;
+    telefonia.ENDERECO = "Rua do Sol";
+    telefonia.NUM = "10";
+    telefonia.BAIRRO = "Santo Antônio";
+
     TRegistro0150& banco = b.Registro0150New();
     banco.COD_PART = "BANCO01";
     banco.NOME = "Credenciadora de Cartões Exemplo S.A.";

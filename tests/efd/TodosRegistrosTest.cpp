@@ -87,13 +87,26 @@ const std::vector<TAusente>& Ausentes() {
         {"C890", "sem gerador: filho do C860", {}},
         {"C895", "sem gerador: filho do C890", {}},
         {"C897", "sem gerador: filho do C895", {}},
+        {"D700", "sem gerador: NFCom (modelo 62)", {}},
+        {"D730", "sem gerador: filho do D700", {}},
+        {"D731", "sem gerador: filho do D730", {}},
+        {"D735", "sem gerador: filho do D700", {}},
+        {"D737", "sem gerador: filho do D735", {}},
+        {"D750", "sem gerador: consolidação da NFCom", {}},
+        {"D760", "sem gerador: filho do D750", {}},
+        {"D761", "sem gerador: filho do D760", {}},
+        {"D600", "consolidação das contas de comunicação emitidas: perfil B", PerfilA},
+        {"D610", "filho do D600: perfil B", PerfilA},
+        {"D690", "filho do D600: perfil B", PerfilA},
+        {"D510", "itens da conta de comunicação emitida: perfil A", PerfilB},
+        {"D530", "terminal da conta de comunicação emitida: perfil A", PerfilB},
     };
     return lista;
 }
 
 // Blocks that the document fills; the others carry only their opening and
 // closing registers.
-constexpr std::string_view BlocosPreenchidos = "0CEGHK19";
+constexpr std::string_view BlocosPreenchidos = "0CDEGHK19";
 
 std::set<std::string> Esperados(const todos::TPeriodo& p) {
     std::set<std::string> r;
@@ -128,6 +141,7 @@ TEST_P(TodosRegistros, EveryWriterAgreesWithTheLayoutAndTheCheck) {
     todos::TApuracao ap;
     todos::PreencheBloco0(d.doc, p);
     todos::PreencheBlocoC(d.doc, p, ap);
+    todos::PreencheBlocoD(d.doc, p, ap);
     todos::PreencheBlocoG(d.doc, p, ap);
     todos::PreencheBlocoH(d.doc, p);
     todos::PreencheBlocoK(d.doc, p);
