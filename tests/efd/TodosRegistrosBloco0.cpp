@@ -138,6 +138,15 @@ void PreencheBloco0(TSPEDFiscal& doc, const TPeriodo& p) {
     energia.NUM = "111";
     energia.BAIRRO = "Boa Vista";
 
+    // A supplier abroad: no CNPJ, CPF or IE.
+    TRegistro0150& exterior = b.Registro0150New();
+    exterior.COD_PART = "EXT01";
+    exterior.NOME = "Steel Exporters Inc.";
+    exterior.COD_PAIS = "02496";
+    exterior.ENDERECO = "5th Avenue";
+    exterior.NUM = "350";
+    exterior.BAIRRO = "Manhattan";
+
     TRegistro0150& telefonia = b.Registro0150New();
     telefonia.COD_PART = "TELE01";
     telefonia.NOME = "Telefonia Exemplo S.A.";

@@ -110,15 +110,8 @@ void EntradaNFe(TBloco_C& c, const TPeriodo& p, TApuracao& ap) {
     cfe.NUM_CFE = "321";
     cfe.DT_DOC = p.Dia(1);
 
-    TRegistroC120& importacao = c.RegistroC120New();
-    importacao.COD_DOC_IMP = diImportacao;
-    importacao.NUM_DOC__IMP = "2412345678";
-    importacao.PIS_IMP = Moeda(10);
-    importacao.COFINS_IMP = Moeda(46);
-
     // Raw material with IPI credit.
     TRegistroC170& aco = Item(c, "1", "ACO01", 100, "KG", Moeda(1000), "000", "1101", 18);
-    aco.COD_NAT = "VENDA";
     aco.CST_IPI = "00";
     aco.VL_BC_IPI = Moeda(1000);
     aco.ALIQ_IPI = Moeda(10);
@@ -181,10 +174,8 @@ void EntradaNFe(TBloco_C& c, const TPeriodo& p, TApuracao& ap) {
     carro.CHASSI_VEIC = "9BWZZZ377VT004251";
 
     Analitico(c, "000", "1101", 18, Moeda(1100), Moeda(1000), Moeda(180), Moeda(100));
-    if (p.Tem("C191")) {
-        TRegistroC191& fcp = c.RegistroC191New();
-        fcp.VL_FCP_OP = Moeda(0);
-    }
+    // Given in every period: the writer leaves it out before layout 013.
+    c.RegistroC191New().VL_FCP_OP = Moeda(0);
     Analitico(c, "000", "1551", 18, Moeda(11000), Moeda(11000), Moeda(1980));
     Analitico(c, "060", "1411", 0, Moeda(100), Moeda(), Moeda());
     Analitico(c, "060", "1653", 0, Moeda(2500), Moeda(), Moeda());
@@ -202,6 +193,35 @@ void EntradaNFe(TBloco_C& c, const TPeriodo& p, TApuracao& ap) {
     ap.CreditosIpi += Moeda(100);
     ap.BcIpiEntradas += Moeda(1000);
     ap.ContabilIpiEntradas += Moeda(1100);
+}
+
+// Steel imported directly from the United States: the entry NF-e the importer
+// issues and its import declaration.
+void Importacao(TBloco_C& c, const TPeriodo& p, TApuracao& ap) {
+    TRegistroC100& nf = c.RegistroC100New();
+    nf.IND_OPER = tpEntradaAquisicao;
+    nf.IND_EMIT = edEmissaoPropria;
+    nf.COD_PART = "EXT01";
+    nf.COD_MOD = "55";
+    nf.COD_SIT = sdRegular;
+    nf.SER = "1";
+    nf.NUM_DOC = "1004";
+    nf.DT_DOC = p.Dia(2);
+    nf.DT_E_S = p.Dia(2);
+    nf.CHV_NFE = Chave("PE", nf.DT_DOC, CnpjEmpresa, "55", 1, 1004);
+    nf.IND_PGTO = tpPrazo;
+    nf.IND_FRT = tfPorContaDestinatario;
+    nf.VL_MERC = Moeda(1000);
+    nf.VL_DOC = Moeda(1000);
+    nf.VL_BC_ICMS = Moeda(1000);
+    nf.VL_ICMS = Moeda(180);
+    TRegistroC120& declaracao = c.RegistroC120New();
+    declaracao.COD_DOC_IMP = diImportacao;
+    declaracao.NUM_DOC__IMP = "2412345678";
+    declaracao.PIS_IMP = Moeda(21);
+    declaracao.COFINS_IMP = M("96.50");
+    Analitico(c, "100", "3101", 18, Moeda(1000), Moeda(1000), Moeda(180));
+    ap.CreditosIcms += Moeda(180);
 }
 
 // Sale on a paper invoice (model 01) to a dealer in São Paulo: the service
@@ -679,6 +699,7 @@ void PreencheBlocoC(TSPEDFiscal& doc, const TPeriodo& p, TApuracao& ap) {
     TBloco_C& c = doc.Bloco_C();
     c.RegistroC001New().IND_MOV = imComDados;
     EntradaNFe(c, p, ap);
+    Importacao(c, p, ap);
     SaidaModelo01(c, p, ap);
     SaidaNFeConsumidor(c, p, ap);
     DevolucaoNFe(c, p, ap);

@@ -69,8 +69,9 @@ void PreencheBlocoH(TSPEDFiscal& doc, const TPeriodo& p) {
     h.RegistroH001New().IND_MOV = imComDados;
     const Data vespera = p.Inicio.somaDias(-1);
 
+    // The February file carries the inventory of 31 December.
     TRegistroH005& final = h.RegistroH005New();
-    final.DT_INV = vespera;
+    final.DT_INV = p.Inicio.mes() == 2 ? Data(p.Inicio.ano() - 1, 12, 31) : vespera;
     final.VL_INV = Moeda(18000);
     final.MOT_INV = TMotInv::miFinalPeriodo;
     TRegistroH010& ventilador = h.RegistroH010New();

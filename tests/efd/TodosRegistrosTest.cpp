@@ -65,6 +65,19 @@ const std::vector<TAusente>& Ausentes() {
         {"C480", "filho do C460: perfil A", PerfilB},
         {"C510", "itens da conta de energia emitida: perfil A", PerfilB},
         {"C495", "só para estabelecimentos da Bahia até 2013", {}},
+        // Block B (ISS of the Distrito Federal): the writer has only its
+        // opening and closing registers.
+        {"B020", "sem gerador: ISS do Distrito Federal", {}},
+        {"B025", "sem gerador: filho do B020", {}},
+        {"B030", "sem gerador: ISS do Distrito Federal", {}},
+        {"B035", "sem gerador: filho do B030", {}},
+        {"B350", "sem gerador: ISS do Distrito Federal", {}},
+        {"B420", "sem gerador: ISS do Distrito Federal", {}},
+        {"B440", "sem gerador: ISS do Distrito Federal", {}},
+        {"B460", "sem gerador: ISS do Distrito Federal", {}},
+        {"B470", "sem gerador: ISS do Distrito Federal", {}},
+        {"B500", "sem gerador: ISS do Distrito Federal", {}},
+        {"B510", "sem gerador: filho do B500", {}},
         // Registers the writer has no generator for: the ERP keeps nothing
         // they could be written from.
         {"0221", "sem gerador: correlação de itens atômicos", {}},
@@ -106,7 +119,7 @@ const std::vector<TAusente>& Ausentes() {
 
 // Blocks that the document fills; the others carry only their opening and
 // closing registers.
-constexpr std::string_view BlocosPreenchidos = "0CDEGHK19";
+constexpr std::string_view BlocosPreenchidos = "0BCDEGHK19";
 
 std::set<std::string> Esperados(const todos::TPeriodo& p) {
     std::set<std::string> r;
