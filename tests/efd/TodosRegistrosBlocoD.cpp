@@ -79,17 +79,19 @@ TRegistroD100& Prestacao(TBloco_D& d, const TPeriodo& p, TApuracao& ap, const ch
 }
 
 void PrestacoesProprias(TBloco_D& d, const TPeriodo& p, TApuracao& ap) {
-    // Model 07 (transport service invoice): item, municipalities, cargo.
-    Prestacao(d, p, ap, "07", "301", 4);
-    TRegistroD110& item = d.RegistroD110New();
-    item.NUM_ITEM = 1;
-    item.COD_ITEM = "SERV01";
-    item.VL_SERV = Moeda(100);
-    TRegistroD120& trecho = d.RegistroD120New();
-    trecho.COD_MUN_ORIG = std::to_string(MunicipioEmpresa);
-    trecho.COD_MUN_DEST = std::to_string(MunicipioFornecedor);
-    trecho.VEIC_ID = "ABC1D23";
-    trecho.UF_ID = "PE";
+    // Model 08 (road transport bill): the complement of the carriage and the
+    // cargo with its collection place and invoice.
+    Prestacao(d, p, ap, "08", "302", 4);
+    TRegistroD130& rodoviario = d.RegistroD130New();
+    rodoviario.COD_PART_CONSG = "FORN01";
+    rodoviario.IND_FRT_RED = "0";
+    rodoviario.COD_MUN_ORIG = std::to_string(MunicipioEmpresa);
+    rodoviario.COD_MUN_DEST = std::to_string(MunicipioFornecedor);
+    rodoviario.VEIC_ID = "ABC1D23";
+    rodoviario.VL_LIQ_FRT = Moeda(90);
+    rodoviario.VL_PEDG = Moeda(10);
+    rodoviario.VL_FRT = Moeda(100);
+    rodoviario.UF_ID = "PE";
     TRegistroD160& carga = d.RegistroD160New();
     carga.DESPACHO = "D001";
     carga.CNPJ_CPF_REM = CnpjEmpresa;
@@ -118,74 +120,76 @@ void PrestacoesProprias(TBloco_D& d, const TPeriodo& p, TApuracao& ap) {
     nota.PESO_LIQ = 50;
     Analitico(d, "000", "5352", 18, Moeda(100), Moeda(100), Moeda(18));
 
-    // Model 08 (road transport bill): the complement of the carriage.
-    Prestacao(d, p, ap, "08", "302", 4);
-    TRegistroD130& rodoviario = d.RegistroD130New();
-    rodoviario.COD_PART_CONSG = "FORN01";
-    rodoviario.IND_FRT_RED = "0";
-    rodoviario.COD_MUN_ORIG = std::to_string(MunicipioEmpresa);
-    rodoviario.COD_MUN_DEST = std::to_string(MunicipioFornecedor);
-    rodoviario.VEIC_ID = "ABC1D23";
-    rodoviario.VL_LIQ_FRT = Moeda(90);
-    rodoviario.VL_PEDG = Moeda(10);
-    rodoviario.VL_FRT = Moeda(100);
-    rodoviario.UF_ID = "PE";
-    Analitico(d, "000", "5352", 18, Moeda(100), Moeda(100), Moeda(18));
+    // Models 07, 09, 10 and 26 are documents issued up to 31/12/2018 only.
+    if (p.Inicio < Data(2019, 1, 1)) {
+        // Model 07 (transport service invoice): item and municipalities.
+        Prestacao(d, p, ap, "07", "301", 4);
+        TRegistroD110& item = d.RegistroD110New();
+        item.NUM_ITEM = 1;
+        item.COD_ITEM = "SERV01";
+        item.VL_SERV = Moeda(100);
+        TRegistroD120& trecho = d.RegistroD120New();
+        trecho.COD_MUN_ORIG = std::to_string(MunicipioEmpresa);
+        trecho.COD_MUN_DEST = std::to_string(MunicipioFornecedor);
+        trecho.VEIC_ID = "ABC1D23";
+        trecho.UF_ID = "PE";
+        Analitico(d, "000", "5352", 18, Moeda(100), Moeda(100), Moeda(18));
 
-    // Model 09 (waterway transport bill).
-    Prestacao(d, p, ap, "09", "303", 4);
-    TRegistroD140& aquaviario = d.RegistroD140New();
-    aquaviario.COD_PART_CONSG = "FORN01";
-    aquaviario.COD_MUN_ORIG = std::to_string(MunicipioEmpresa);
-    aquaviario.COD_MUN_DEST = std::to_string(MunicipioFornecedor);
-    aquaviario.IND_VEIC = "0";
-    aquaviario.VEIC_ID = "BARCACA01";
-    aquaviario.IND_NAV = "0";
-    aquaviario.VIAGEM = "101";
-    aquaviario.VL_FRT_LIQ = Moeda(100);
-    aquaviario.VL_FRT_BRT = Moeda(100);
-    Analitico(d, "000", "5352", 18, Moeda(100), Moeda(100), Moeda(18));
+        // Model 09 (waterway transport bill).
+        Prestacao(d, p, ap, "09", "303", 4);
+        TRegistroD140& aquaviario = d.RegistroD140New();
+        aquaviario.COD_PART_CONSG = "FORN01";
+        aquaviario.COD_MUN_ORIG = std::to_string(MunicipioEmpresa);
+        aquaviario.COD_MUN_DEST = std::to_string(MunicipioFornecedor);
+        aquaviario.IND_VEIC = "0";
+        aquaviario.VEIC_ID = "BARCACA01";
+        aquaviario.IND_NAV = "0";
+        aquaviario.VIAGEM = "101";
+        aquaviario.VL_FRT_LIQ = Moeda(100);
+        aquaviario.VL_FRT_BRT = Moeda(100);
+        Analitico(d, "000", "5352", 18, Moeda(100), Moeda(100), Moeda(18));
 
-    // Model 10 (air waybill).
-    Prestacao(d, p, ap, "10", "304", 4);
-    TRegistroD150& aereo = d.RegistroD150New();
-    aereo.COD_MUN_ORIG = std::to_string(MunicipioEmpresa);
-    aereo.COD_MUN_DEST = std::to_string(MunicipioCliente);
-    aereo.VEIC_ID = "PRABC";
-    aereo.VIAGEM = "1234";
-    aereo.IND_TFA = "0";
-    aereo.VL_PESO_TX = Moeda(100);
-    Analitico(d, "000", "5352", 18, Moeda(100), Moeda(100), Moeda(18));
+        // Model 10 (air waybill).
+        Prestacao(d, p, ap, "10", "304", 4);
+        TRegistroD150& aereo = d.RegistroD150New();
+        aereo.COD_MUN_ORIG = std::to_string(MunicipioEmpresa);
+        aereo.COD_MUN_DEST = std::to_string(MunicipioCliente);
+        aereo.VEIC_ID = "PRABC";
+        aereo.VIAGEM = "1234";
+        aereo.IND_TFA = "0";
+        aereo.VL_PESO_TX = Moeda(100);
+        Analitico(d, "000", "5352", 18, Moeda(100), Moeda(100), Moeda(18));
 
-    // Model 26 (multimodal transport bill) and its legs.
-    Prestacao(d, p, ap, "26", "305", 4);
-    TRegistroD170& multimodal = d.RegistroD170New();
-    multimodal.COD_PART_CONSG = "FORN01";
-    multimodal.COD_MUN_ORIG = std::to_string(MunicipioEmpresa);
-    multimodal.COD_MUN_DEST = std::to_string(MunicipioFornecedor);
-    multimodal.OTM = "OTM001";
-    multimodal.IND_NAT_FRT = "0";
-    multimodal.VL_LIQ_FRT = Moeda(100);
-    multimodal.VL_FRT = Moeda(100);
-    multimodal.VEIC_ID = "ABC1D23";
-    multimodal.UF_ID = "PE";
-    TRegistroD180& modal = d.RegistroD180New();
-    modal.NUM_SEQ = 1;
-    modal.IND_EMIT = edEmissaoPropria;
-    modal.CNPJ_CPF_EMIT = CnpjEmpresa;
-    modal.UF_EMIT = "PE";
-    modal.IE_EMIT = IeEmpresa;
-    modal.COD_MUN_ORIG = std::to_string(MunicipioEmpresa);
-    modal.CNPJ_CPF_TOM = CnpjFornecedor;
-    modal.UF_TOM = "PE";
-    modal.IE_TOM = IeFornecedor;
-    modal.COD_MUN_DEST = std::to_string(MunicipioFornecedor);
-    modal.COD_MOD = "08";
-    modal.SER = "1";
-    modal.NUM_DOC = "302";
-    modal.DT_DOC = p.Dia(4);
-    modal.VL_DOC = Moeda(100);
-    Analitico(d, "000", "5352", 18, Moeda(100), Moeda(100), Moeda(18));
+        // Model 26 (multimodal transport bill) and its legs.
+        Prestacao(d, p, ap, "26", "305", 4);
+        TRegistroD170& multimodal = d.RegistroD170New();
+        multimodal.COD_PART_CONSG = "FORN01";
+        multimodal.COD_MUN_ORIG = std::to_string(MunicipioEmpresa);
+        multimodal.COD_MUN_DEST = std::to_string(MunicipioFornecedor);
+        multimodal.OTM = "OTM001";
+        multimodal.IND_NAT_FRT = "0";
+        multimodal.VL_LIQ_FRT = Moeda(100);
+        multimodal.VL_FRT = Moeda(100);
+        multimodal.VEIC_ID = "ABC1D23";
+        multimodal.UF_ID = "PE";
+        TRegistroD180& modal = d.RegistroD180New();
+        modal.NUM_SEQ = 1;
+        modal.IND_EMIT = edEmissaoPropria;
+        modal.CNPJ_CPF_EMIT = CnpjEmpresa;
+        modal.UF_EMIT = "PE";
+        modal.IE_EMIT = IeEmpresa;
+        modal.COD_MUN_ORIG = std::to_string(MunicipioEmpresa);
+        modal.CNPJ_CPF_TOM = CnpjFornecedor;
+        modal.UF_TOM = "PE";
+        modal.IE_TOM = IeFornecedor;
+        modal.COD_MUN_DEST = std::to_string(MunicipioFornecedor);
+        modal.COD_MOD = "08";
+        modal.SER = "1";
+        modal.NUM_DOC = "302";
+        modal.DT_DOC = p.Dia(4);
+        modal.VL_DOC = Moeda(100);
+        Analitico(d, "000", "5352", 18, Moeda(100), Moeda(100), Moeda(18));
+    }
 
     // A CT-e to a consumer of São Paulo with the DIFAL of the destination.
     TRegistroD100& cte = Prestacao(d, p, ap, "57", "306", 5);

@@ -45,6 +45,11 @@ bool PerfilB(const todos::TPeriodo& p) {
     return p.Perfil == pfPerfilB;
 }
 
+// Documents issued from 2019 on.
+bool Desde2019(const todos::TPeriodo& p) {
+    return p.Inicio >= Data(2019, 1, 1);
+}
+
 const std::vector<TAusente>& Ausentes() {
     static const std::vector<TAusente> lista = {
         // Block C
@@ -108,6 +113,13 @@ const std::vector<TAusente>& Ausentes() {
         {"D750", "sem gerador: consolidação da NFCom", {}},
         {"D760", "sem gerador: filho do D750", {}},
         {"D761", "sem gerador: filho do D760", {}},
+        // D100 models 07, 09, 10 and 26 are documents issued up to 2018.
+        {"D110", "itens da nota fiscal de serviço de transporte (modelo 07): só até 2018", Desde2019},
+        {"D120", "filho do D110 (modelo 07): só até 2018", Desde2019},
+        {"D140", "conhecimento aquaviário (modelo 09): só até 2018", Desde2019},
+        {"D150", "conhecimento aéreo (modelo 10): só até 2018", Desde2019},
+        {"D170", "conhecimento multimodal (modelo 26): só até 2018", Desde2019},
+        {"D180", "modais do conhecimento multimodal (modelo 26): só até 2018", Desde2019},
         {"D600", "consolidação das contas de comunicação emitidas: perfil B", PerfilA},
         {"D610", "filho do D600: perfil B", PerfilA},
         {"D690", "filho do D600: perfil B", PerfilA},
