@@ -129,10 +129,6 @@ const std::vector<TAusente>& Ausentes() {
     return lista;
 }
 
-// Blocks that the document fills; the others carry only their opening and
-// closing registers.
-constexpr std::string_view BlocosPreenchidos = "0BCDEGHK19";
-
 std::set<std::string> Esperados(const todos::TPeriodo& p) {
     std::set<std::string> r;
     const auto registros = leiaute::Registros();
@@ -140,11 +136,6 @@ std::set<std::string> Esperados(const todos::TPeriodo& p) {
     for (std::size_t i = 0; i < registros.size(); ++i) {
         const std::string codigo(registros[i].Codigo);
         if (leiaute::FormatoDoRegistro(static_cast<int>(i), codVer, p.Inicio, p.Fim).Campos == 0) continue;
-        // Every file has the opening and closing registers of each block, and
-        // the 1010 answers.
-        const bool abreOuFecha =
-            codigo.compare(1, 3, "001") == 0 || codigo.compare(1, 3, "990") == 0 || codigo == "1010";
-        if (BlocosPreenchidos.find(codigo[0]) == std::string_view::npos && !abreOuFecha) continue;
         const bool ausente = std::any_of(Ausentes().begin(), Ausentes().end(), [&](const TAusente& a) {
             return codigo == a.Registro && (!a.Aplica || a.Aplica(p));
         });
@@ -190,8 +181,14 @@ TEST_P(TodosRegistros, EveryWriterAgreesWithTheLayoutAndTheCheck) {
                         std::back_inserter(sobram));
     EXPECT_TRUE(faltam.empty()) << "registros do leiaute " << p.CodVer()
                                 << " que faltam: " << ::testing::PrintToString(faltam);
-    EXPECT_TRUE(sobram.empty()) << "registros fora do leiaute " << p.CodVer()
-                                << " ou da lista: " << ::testing::PrintToString(sobram);
+    // A register written against the layout or against its reason for
+    // being absent.
+    for (const auto& codigo : sobram) {
+        std::string motivo = "fora do leiaute " + p.CodVer();
+        for (const TAusente& a : Ausentes())
+            if (codigo == a.Registro && (!a.Aplica || a.Aplica(p))) motivo = a.Motivo;
+        ADD_FAILURE() << "registro " << codigo << " escrito; não devia estar no arquivo: " << motivo;
+    }
 
     // (b) The check finds nothing.
     const auto achados = VerificaTexto(d.saida.str());
@@ -201,6 +198,17 @@ TEST_P(TodosRegistros, EveryWriterAgreesWithTheLayoutAndTheCheck) {
 
     // (c) Block 9 counts the lines.
     teste::ConfereContagens(linhas);
+}
+
+// Each register of the list is a register of the layout, named once, with
+// its reason.
+TEST(TodosRegistros, AbsentRegistersAreLayoutRegisters) {
+    std::set<std::string> vistos;
+    for (const TAusente& a : Ausentes()) {
+        EXPECT_GE(leiaute::IndiceRegistro(a.Registro), 0) << a.Registro;
+        EXPECT_TRUE(vistos.insert(a.Registro).second) << a.Registro;
+        EXPECT_STRNE(a.Motivo, "") << a.Registro;
+    }
 }
 
 std::vector<TCaso> Casos() {
