@@ -61,7 +61,8 @@ struct TApuracao {
     efd::Moeda ContabilIpiSaidas;
     efd::Moeda BcIpiEntradas;
     efd::Moeda ContabilIpiEntradas;
-    efd::Moeda DifalDestino; // C101 VL_ICMS_UF_DEST of the outputs to SP
+    efd::Moeda DifalDestino; // C101 and D101 VL_ICMS_UF_DEST of the outputs to SP
+    efd::Moeda DifalOrigem;  // C101 and D101 VL_ICMS_UF_REM (Pernambuco's share)
     efd::Moeda CreditoCiap;  // G110 ICMS_APROP + SOM_ICMS_OC
 };
 
@@ -71,6 +72,20 @@ std::string Chave(const std::string& uf, const efd::Data& emissao, const std::st
                   const std::string& modelo, int serie, int numero, int codigo = 12345678);
 
 efd::Moeda M(const char* texto);
+
+// The DIFAL of an output to a consumer of another state (EC 87/15) split
+// between the states by the year of the period: 40% to the destination in
+// 2016, 60% in 2017, 80% in 2018, all of it from 2019 on. Fills the C101 or
+// D101 amounts and adds them to the assessment.
+template <typename TDifal> void Partilha(TDifal& r, const TPeriodo& p, efd::Moeda total, TApuracao& ap) {
+    const int ano = p.Inicio.ano();
+    const int destino = ano <= 2016 ? 40 : ano == 2017 ? 60 : ano == 2018 ? 80 : 100;
+    r.VL_FCP_UF_DEST = efd::Moeda(0);
+    r.VL_ICMS_UF_DEST = efd::Moeda::deDouble(total.paraDouble() * destino / 100.0);
+    r.VL_ICMS_UF_REM = total - r.VL_ICMS_UF_DEST;
+    ap.DifalDestino += r.VL_ICMS_UF_DEST;
+    ap.DifalOrigem += r.VL_ICMS_UF_REM;
+}
 
 void PreencheBloco0(efd::TSPEDFiscal& doc, const TPeriodo& p);
 void PreencheBlocoC(efd::TSPEDFiscal& doc, const TPeriodo& p, TApuracao& ap);

@@ -359,11 +359,8 @@ void SaidaNFeConsumidor(TBloco_C& c, const TPeriodo& p, TApuracao& ap) {
     nf.VL_BC_ICMS = Moeda(1000);
     nf.VL_ICMS = Moeda(120);
 
-    TRegistroC101& difal = c.RegistroC101New();
-    difal.VL_FCP_UF_DEST = Moeda(0);
-    difal.VL_ICMS_UF_DEST = Moeda(60);
-    difal.VL_ICMS_UF_REM = Moeda(0);
-    ap.DifalDestino += Moeda(60);
+    // DIFAL: (18% - 12%) of 1.000,00.
+    Partilha(c.RegistroC101New(), p, Moeda(60), ap);
 
     TRegistroC105& outraUf = c.RegistroC105New();
     outraUf.OPER = toLeasingVeiculos;

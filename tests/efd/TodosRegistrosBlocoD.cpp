@@ -199,11 +199,8 @@ void PrestacoesProprias(TBloco_D& d, const TPeriodo& p, TApuracao& ap) {
     cte.COD_MUN_DEST = std::to_string(MunicipioCliente);
     cte.VL_ICMS = Moeda(12);
     ap.DebitosIcms -= Moeda(6);
-    TRegistroD101& difal = d.RegistroD101New();
-    difal.VL_FCP_UF_DEST = Moeda(0);
-    difal.VL_ICMS_UF_DEST = Moeda(6);
-    difal.VL_ICMS_UF_REM = Moeda(0);
-    ap.DifalDestino += Moeda(6);
+    // DIFAL: (18% - 12%) of 100,00.
+    Partilha(d.RegistroD101New(), p, Moeda(6), ap);
     Analitico(d, "000", "6352", 12, Moeda(100), Moeda(100), Moeda(12));
 
     // A cancelled CT-e: only its identification.

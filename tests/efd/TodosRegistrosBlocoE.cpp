@@ -152,6 +152,26 @@ void ApuracaoDifal(TBloco_E& e, const TPeriodo& p, const TApuracao& ap) {
     obrigacao.COD_REC = "100102";
     obrigacao.IND_PROC = opNenhum;
     obrigacao.MES_REF = MesRef(p);
+
+    // Up to 2018 Pernambuco, the state of origin, has its share too.
+    if (ap.DifalOrigem.zero()) return;
+    TRegistroE300& origem = e.RegistroE300New();
+    origem.UF = "PE";
+    origem.DT_INI = p.Inicio;
+    origem.DT_FIN = p.Fim;
+    TRegistroE310& partilha = e.RegistroE310New();
+    partilha.IND_MOV_DIFAL = mdComOperacaoDIFAL;
+    partilha.VL_TOT_DEBITOS_DIFAL = ap.DifalOrigem;
+    partilha.VL_SLD_DEV_ANT_DIFAL = ap.DifalOrigem;
+    partilha.VL_RECOL_DIFAL = ap.DifalOrigem;
+    partilha.VL_RECOL = ap.DifalOrigem;
+    TRegistroE316& recolhimento = e.RegistroE316New();
+    recolhimento.COD_OR = "000";
+    recolhimento.VL_OR = ap.DifalOrigem;
+    recolhimento.DT_VCTO = p.Fim.somaDias(15);
+    recolhimento.COD_REC = "005";
+    recolhimento.IND_PROC = opNenhum;
+    recolhimento.MES_REF = MesRef(p);
 }
 
 // IPI: the credit of the raw material, the debit of the sale and one debit
