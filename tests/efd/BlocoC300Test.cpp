@@ -481,7 +481,9 @@ TEST(BlocoC500, ModelAndConsumptionClassChecks) {
         {"1B", "01", {modelo("1B"), consumo}},
         // The NF3e (66) is a C500 without consumer class.
         {"66", "", {}},
-        {"66", "01", {consumo}},
+        {"66",
+         "01",
+         {"Registro C500 : Se o modelo for 66 (NF3e), a classe de consumo \"01\" não deve ser informada !"}},
     };
     for (const Caso& c : casos) {
         BlocoC b(Data(2024, 1, 1));
