@@ -16,8 +16,8 @@ std::string MesRef(const TPeriodo& p) {
     return (mes < 10 ? "0" : "") + std::to_string(mes) + std::to_string(p.Inicio.ano());
 }
 
-// A direct export and the NF-e it covers, and the purchase with the end of
-// export of the goods bought from a third party.
+// The direct export of Block C's NF-e 1005, and a purchase with the end of
+// export of goods bought from a third party.
 void Exportacao(TBloco_1& b, const TPeriodo& p) {
     TRegistro1100& de = b.Registro1100New();
     de.IND_DOC = "0";
@@ -34,9 +34,9 @@ void Exportacao(TBloco_1& b, const TPeriodo& p) {
     TRegistro1105& nota = b.Registro1105New();
     nota.COD_MOD = "55";
     nota.SERIE = "001";
-    nota.NUM_DOC = "1001";
-    nota.CHV_NFE = Chave("PE", p.Dia(6), CnpjEmpresa, "55", 1, 1001);
-    nota.DT_DOC = p.Dia(6);
+    nota.NUM_DOC = "1005";
+    nota.CHV_NFE = Chave("PE", p.Dia(11), CnpjEmpresa, "55", 1, 1005);
+    nota.DT_DOC = p.Dia(11);
     nota.COD_ITEM = "VENT01";
     TRegistro1110& compra = b.Registro1110New();
     compra.COD_PART = "FORN01";

@@ -424,6 +424,28 @@ void DevolucaoNFe(TBloco_C& c, const TPeriodo& p, TApuracao& ap) {
     ap.ContabilIpiSaidas += Moeda(100);
 }
 
+// Fans exported directly to the United States (no ICMS on exports); Block 1
+// names this NF-e in its 1105.
+void Exportacao(TBloco_C& c, const TPeriodo& p, TApuracao& ap) {
+    TRegistroC100& nf = c.RegistroC100New();
+    nf.IND_OPER = tpSaidaPrestacao;
+    nf.IND_EMIT = edEmissaoPropria;
+    nf.COD_PART = "EXT01";
+    nf.COD_MOD = "55";
+    nf.COD_SIT = sdRegular;
+    nf.SER = "1";
+    nf.NUM_DOC = "1005";
+    nf.DT_DOC = p.Dia(11);
+    nf.DT_E_S = p.Dia(11);
+    nf.CHV_NFE = Chave("PE", nf.DT_DOC, CnpjEmpresa, "55", 1, 1005);
+    nf.IND_PGTO = tpPrazo;
+    nf.IND_FRT = tfPorContaEmitente;
+    nf.VL_MERC = Moeda(500);
+    nf.VL_DOC = Moeda(500);
+    Analitico(c, "041", "7101", 0, Moeda(500), Moeda(), Moeda());
+    ap.ContabilIpiSaidas += Moeda(500);
+}
+
 // A cancelled NF-e: only its identification.
 void NFeCancelada(TBloco_C& c, const TPeriodo& p) {
     TRegistroC100& nf = c.RegistroC100New();
@@ -700,6 +722,7 @@ void PreencheBlocoC(TSPEDFiscal& doc, const TPeriodo& p, TApuracao& ap) {
     SaidaModelo01(c, p, ap);
     SaidaNFeConsumidor(c, p, ap);
     DevolucaoNFe(c, p, ap);
+    Exportacao(c, p, ap);
     NFeCancelada(c, p);
     NotasConsumidor(c, p, ap);
     ECF(c, p, ap);
