@@ -159,8 +159,9 @@ void EntradaNFe(TBloco_C& c, const TPeriodo& p, TApuracao& ap) {
         devolucao.VL_UNIT_CONV_SAIDA = 10;
     }
 
-    TRegistroC170& pistola = Item(c, "4", "ARMA01", 1, "UN", Moeda(1000), "000", "1551", 18);
-    (void)pistola;
+    // Fixed assets: the guard's pistol and the delivery truck (its ICMS goes
+    // to the CIAP of Block G).
+    Item(c, "4", "ARMA01", 1, "UN", Moeda(1000), "000", "1551", 18);
     TRegistroC174& registroArma = c.RegistroC174New();
     registroArma.IND_ARM = "0";
     registroArma.NUM_ARM = "KBS12345";
