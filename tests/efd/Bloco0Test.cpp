@@ -207,9 +207,12 @@ TEST(Bloco0, ItemsByPeriodAndVersion) {
          "|0220|CX|12,000000|"},
         {Data(2017, 1, 1), vlVersao110, "|0200|P1|Produto|789||UN|00|84713012||07||||", true,
          "|0220|CX|12,000000|"},
-        {Data(2022, 1, 1), vlVersao115, "|0200|P1|Produto|789||UN|00|84713012||07||||", true,
+        // 0210 is in force up to 31/12/2021.
+        {Data(2021, 12, 1), vlVersao115, "|0200|P1|Produto|789||UN|00|84713012||07||||", true,
          "|0220|CX|12,000000|7891|"},
-        {Data(2025, 1, 1), vlVersao118, "|0200|P1|Produto|789||UN|00|84713012||07||||", true,
+        {Data(2022, 1, 1), vlVersao115, "|0200|P1|Produto|789||UN|00|84713012||07||||", false,
+         "|0220|CX|12,000000|7891|"},
+        {Data(2025, 1, 1), vlVersao118, "|0200|P1|Produto|789||UN|00|84713012||07||||", false,
          "|0220|CX|12,000000|7891|"},
     };
     for (const Caso& c : casos) {

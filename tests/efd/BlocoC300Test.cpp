@@ -459,7 +459,7 @@ TEST(BlocoC500, NewBillDefaults) {
 TEST(BlocoC500, ModelAndConsumptionClassChecks) {
     const auto modelo = [](const std::string& m) {
         return "Registro C500 : O código do modelo \"" + m +
-               "\" não está na lista de valores válidos \"[06, 28, 29]\" !";
+               "\" não está na lista de valores válidos \"[06, 28, 29, 66]\" !";
     };
     const std::string consumo =
         "Registro C500 : Se o modelo for 06 (energia elétrica) ou 28 (gás canalizado), os valores válidos "
@@ -479,7 +479,11 @@ TEST(BlocoC500, ModelAndConsumptionClassChecks) {
         {"29", "20", {}},
         {"29", "09", {consumo}},
         {"1B", "01", {modelo("1B"), consumo}},
-        {"66", "01", {modelo("66"), consumo}},
+        // The NF3e (66) is a C500 without consumer class.
+        {"66", "", {}},
+        {"66",
+         "01",
+         {"Registro C500 : Se o modelo for 66 (NF3e), a classe de consumo \"01\" não deve ser informada !"}},
     };
     for (const Caso& c : casos) {
         BlocoC b(Data(2024, 1, 1));

@@ -11,6 +11,7 @@ const Data Desde2010Julho{2010, 7, 1};
 const Data Desde2015{2015, 1, 1};
 const Data Desde2017{2017, 1, 1};
 const Data Desde2020{2020, 1, 1};
+const Data Desde2022{2022, 1, 1};
 
 } // namespace
 
@@ -219,7 +220,8 @@ void TBloco_0::WriteRegistro0200() {
         ++Registro0200Count;
         WriteRegistro0205(r);
         WriteRegistro0206(r);
-        if (DT_INI >= Desde2015) WriteRegistro0210(r);
+        // 0210 is in force from 2015 to 31/12/2021.
+        if (DT_INI >= Desde2015 && DT_INI < Desde2022) WriteRegistro0210(r);
         WriteRegistro0220(r);
     }
 }

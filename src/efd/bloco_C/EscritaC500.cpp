@@ -70,15 +70,24 @@ void TBloco_C::WriteRegistroC500() {
             ++RegistroC500Count;
             continue;
         }
-        Check(r.COD_MOD == "06" || r.COD_MOD == "28" || r.COD_MOD == "29",
+        // The NF3e (66) is a C500 too, and has no consumer class.
+        const bool nf3e = r.COD_MOD == "66";
+        Check(r.COD_MOD == "06" || r.COD_MOD == "28" || r.COD_MOD == "29" || nf3e,
               "Registro C500 : O código do modelo \"%s\" não está na lista de valores válidos \"%s\" !",
-              r.COD_MOD, "[06, 28, 29]");
-        Check(ValidaCodigoConsumo(r.COD_MOD, r.COD_CONS),
-              "Registro C500 : Se o modelo for 06 (energia elétrica) ou 28 (gás canalizado), os valores "
-              "válidos "
-              "são \"%s\". Se o modelo for 29 (água canalizada), o valor deve constar da Tabela 4.4.2 do Ato "
-              "COTEPE/ICMS nº 09, de 18 de abril de 2008. !",
-              "[01, 02, 03, 04, 05, 06, 07, 08]");
+              r.COD_MOD, "[06, 28, 29, 66]");
+        if (nf3e)
+            Check(r.COD_CONS.empty(),
+                  "Registro C500 : Se o modelo for 66 (NF3e), a classe de consumo \"%s\" não deve ser "
+                  "informada !",
+                  r.COD_CONS);
+        else
+            Check(ValidaCodigoConsumo(r.COD_MOD, r.COD_CONS),
+                  "Registro C500 : Se o modelo for 06 (energia elétrica) ou 28 (gás canalizado), os valores "
+                  "válidos "
+                  "são \"%s\". Se o modelo for 29 (água canalizada), o valor deve constar da Tabela 4.4.2 do "
+                  "Ato "
+                  "COTEPE/ICMS nº 09, de 18 de abril de 2008. !",
+                  "[01, 02, 03, 04, 05, 06, 07, 08]");
 
         std::string linha =
             LFill("C500") + LFill(Ordinal(r.IND_OPER)) + LFill(Ordinal(r.IND_EMIT)) + LFill(r.COD_PART) +
