@@ -117,6 +117,10 @@ struct Caso {
     const char* perfil;
     const char* inicio;
     const char* fim;
+    // Profiles B and C write the consumer notes (model 02) only when asked,
+    // as daily summaries (C300): the demo company has them, and its E110
+    // counts their ICMS.
+    bool notasConsumidor = false;
 };
 
 void PrintTo(const Caso& c, std::ostream* os) {
@@ -125,7 +129,7 @@ void PrintTo(const Caso& c, std::ostream* os) {
 
 const Caso Casos[] = {
     {"demo-2024-03-perfil-A.txt", "", 0, "A", "2024-03-01", "2024-03-31"},
-    {"demo-2024-03-perfil-B.txt", "", 0, "B", "2024-03-01", "2024-03-31"},
+    {"demo-2024-03-perfil-B.txt", "", 0, "B", "2024-03-01", "2024-03-31", true},
     {"demo-2016-03-perfil-A.txt", "oruz_demo_2016", -8, "A", "2016-03-01", "2016-03-31"},
     {"demo-2026-03-perfil-A.txt", "oruz_demo_2026", 2, "A", "2026-03-01", "2026-03-31"},
 };
@@ -151,42 +155,48 @@ TEST_P(PontaAPonta, DemoFileAsReviewed) {
     }
     const auto c = ConfiguracaoServidor(base);
     const fs::path arquivo = pasta / caso.esperado;
-    const Execucao r = Roda({"generate",
-                             "--company",
-                             "1",
-                             "--start",
-                             caso.inicio,
-                             "--end",
-                             caso.fim,
-                             "--profile",
-                             caso.perfil,
-                             "--activity",
-                             "industrial",
-                             "--industrial-class",
-                             "00",
-                             "--consumer-class",
-                             "04",
-                             "--purpose",
-                             "original",
-                             "-o",
-                             arquivo.string(),
-                             "--host",
-                             c.hostname,
-                             "--port",
-                             std::to_string(c.porta),
-                             "--database",
-                             c.database,
-                             "--user",
-                             c.usuario},
-                            {{"SPEDFISCAL_PASSWORD", c.senha}});
+    std::vector<std::string> args = {"generate",
+                                     "--company",
+                                     "1",
+                                     "--start",
+                                     caso.inicio,
+                                     "--end",
+                                     caso.fim,
+                                     "--profile",
+                                     caso.perfil,
+                                     "--activity",
+                                     "industrial",
+                                     "--industrial-class",
+                                     "00",
+                                     "--consumer-class",
+                                     "04",
+                                     "--purpose",
+                                     "original",
+                                     "-o",
+                                     arquivo.string(),
+                                     "--host",
+                                     c.hostname,
+                                     "--port",
+                                     std::to_string(c.porta),
+                                     "--database",
+                                     c.database,
+                                     "--user",
+                                     c.usuario};
+    if (caso.notasConsumidor) args.push_back("--consumer-notes");
+    const Execucao r = Roda(args, {{"SPEDFISCAL_PASSWORD", c.senha}});
     ASSERT_LE(r.codigo, cli::SaidaComErros) << r.err;
 
-    // What the authorities' validation program would reject: nothing.
+    // What the authorities' validation program would reject: only what the
+    // demo data really lacks, the consumption class of its water bill (the
+    // ERP keeps none, and table 4.4.2 is not the energy classes the user
+    // gives).
     const std::vector<efd::TAchado> achados = efd::VerificaArquivo(arquivo.string());
     std::string textos;
     for (const auto& a : achados)
         textos += a.Texto() + "\n";
-    EXPECT_TRUE(achados.empty()) << textos;
+    ASSERT_EQ(achados.size(), 1u) << textos;
+    EXPECT_NE(achados[0].Texto().find("COD_CONS vazio no C500; para o modelo 29"), std::string::npos)
+        << textos;
 
     const fs::path esperado = fs::path(SPEDFISCAL_TEST_DATA) / "esperados" / caso.esperado;
     if (const char* v = std::getenv("SPEDFISCAL_ATUALIZA_ESPERADOS"); v && *v) {
