@@ -518,6 +518,9 @@ void TfrmSpedFiscal::Gera() {
         QMetaObject::invokeMethod(
             this, [this, arquivo = Texto(arquivo)] { PassoConcluido(arquivo); }, Qt::QueuedConnection);
     };
+    eventos.ArquivoVerificado = [this](const std::vector<efd::TAchado>& achados) {
+        AcrescentaVerificacao(achados);
+    };
     QEventLoop espera;
     std::atomic<bool> terminou{false};
     bool cancelada = false;
@@ -525,7 +528,6 @@ void TfrmSpedFiscal::Gera() {
     std::thread trabalho([&] {
         try {
             m_geracao.Executa(entradas, eventos);
-            AcrescentaVerificacao(entradas.NomeArquivo);
         } catch (const geracao::EGeracaoCancelada&) {
             cancelada = true;
         } catch (const std::exception& e) {
@@ -572,14 +574,7 @@ void TfrmSpedFiscal::PassoConcluido(const QString& arquivoGerado) {
 
 // What the authorities' validation program would reject, after the writer's
 // own messages and under a heading line; nothing when the file is clean.
-void TfrmSpedFiscal::AcrescentaVerificacao(const std::string& arquivo) {
-    std::vector<efd::TAchado> achados;
-    try {
-        achados = efd::VerificaArquivo(arquivo);
-    } catch (const efd::EVerificacaoArquivo& e) {
-        AcrescentaErro(std::string(TituloVerificacao) + ": " + e.what());
-        return;
-    }
+void TfrmSpedFiscal::AcrescentaVerificacao(const std::vector<efd::TAchado>& achados) {
     if (achados.empty()) return;
     std::lock_guard trava(m_mutexErros);
     m_errosPendentes.append(Texto(std::string(TituloVerificacao) + ": " + std::to_string(achados.size()) +

@@ -170,8 +170,8 @@ private:
     void PassoConcluido(const QString& arquivoGerado);
     // Writer messages, from whichever thread the writer runs on.
     void AcrescentaErro(const std::string& mensagem);
-    // Checks the finished file and queues its findings under a heading line.
-    void AcrescentaVerificacao(const std::string& arquivo);
+    // Queues the findings of the finished file's check under a heading line.
+    void AcrescentaVerificacao(const std::vector<efd::TAchado>& achados);
     // Moves writer messages received so far into "Lista de Erros", at most
     // `maximo` of them (a few thousand lines take a few milliseconds); true
     // when some are still waiting.

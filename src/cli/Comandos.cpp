@@ -296,13 +296,16 @@ int Gera(const std::vector<std::string>& args, TAmbiente& amb) {
                         << std::flush;
                 ++passo;
             };
+        // What the authorities' validation program would reject in the bytes
+        // this run wrote, after the writer's own messages.
+        std::vector<efd::TAchado> achados;
+        eventos.ArquivoVerificado = [&](const std::vector<efd::TAchado>& encontrados) {
+            achados = encontrados;
+        };
         int saida;
         try {
             geracao.Executa(daEmpresa, eventos);
             if (amb.mostraProgresso) amb.err << '\n';
-            // What the authorities' validation program would reject, after the
-            // writer's own messages.
-            const std::vector<efd::TAchado> achados = efd::VerificaArquivo(daEmpresa.NomeArquivo);
             for (const efd::TAchado& a : achados)
                 amb.out << prefixo << a.Texto() << '\n';
             amb.err << prefixo << "Arquivo gerado: " << daEmpresa.NomeArquivo;

@@ -1,7 +1,7 @@
 #include "db/ArquivoIni.h"
 
 #include "db/CodigoPagina.h"
-#include "db/Plataforma.h"
+#include "efd/TArquivoSeguro.h"
 
 #include <fstream>
 #include <iterator>
@@ -132,25 +132,11 @@ std::string ArquivoIni::texto() const {
 }
 
 void ArquivoIni::grava(const std::filesystem::path& arquivo, bool soDoDono) const {
-    std::filesystem::path temporario = arquivo;
-    temporario += ".tmp";
-    if (soDoDono) CriaArquivoSoDoDono(temporario);
-    {
-        std::ofstream f(temporario, std::ios::binary | std::ios::trunc);
-        const std::string bytes = Utf8ParaCp1252(texto());
-        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        f.close();
-        if (!f) {
-            std::error_code ec;
-            std::filesystem::remove(temporario, ec);
-            throw std::runtime_error("Não foi possível gravar o arquivo " + arquivo.string());
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporario, arquivo, ec);
-    if (ec) {
-        std::filesystem::remove(temporario, ec);
-        throw std::runtime_error("Não foi possível gravar o arquivo " + arquivo.string());
+    try {
+        efd::GravaArquivoSeguro(arquivo.string(), Utf8ParaCp1252(texto()),
+                                soDoDono ? std::optional<unsigned>(0600) : std::nullopt);
+    } catch (const efd::EArquivoSeguro& e) {
+        throw std::runtime_error(e.what());
     }
 }
 

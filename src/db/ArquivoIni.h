@@ -33,10 +33,12 @@ public:
     // The whole file as UTF-8 text with CR LF line ends.
     std::string texto() const;
 
-    // Writes the file through a temporary file in the same folder that then
-    // replaces it, so a failed write leaves the old file whole. With
-    // `soDoDono` the file is readable and writable by its owner only.
-    // Throws std::runtime_error on failure.
+    // Writes the file through a temporary file created exclusively in the
+    // same folder (efd::TArquivoSeguro), flushed to the disk and renamed over
+    // it, so a failed write or a power cut leaves the old file whole. With
+    // `soDoDono` the file is readable and writable by its owner only;
+    // otherwise it keeps the mode of the file it replaces. Throws
+    // std::runtime_error on failure.
     void grava(const std::filesystem::path& arquivo, bool soDoDono = false) const;
 
 private:

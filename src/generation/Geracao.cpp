@@ -2,8 +2,9 @@
 
 #include <charconv>
 #include <filesystem>
-#include <random>
-#include <system_error>
+#include <optional>
+
+#include "efd/TArquivoSeguro.h"
 
 #include "generation/Funcoes.h"
 
@@ -60,18 +61,16 @@ int CodigoEmpresa(const std::string& textoCombo) {
 
 namespace {
 
-// A name beside the target that no other run uses.
-fs::path NomeTemporario(const fs::path& destino) {
-    std::random_device rd;
-    std::uniform_int_distribution<unsigned> dist(0, 0xFFFFFF);
-    for (;;) {
-        char sufixo[16];
-        std::snprintf(sufixo, sizeof sufixo, ".%06x.tmp", dist(rd));
-        fs::path p = destino;
-        p += sufixo;
-        std::error_code ec;
-        if (!fs::exists(p, ec)) return p;
+// The check of the finished file, over the bytes this run wrote (read through
+// its own handle: another run may already have put its file under the name).
+std::vector<efd::TAchado> VerificaGerado(const efd::TArquivoSeguro& arquivo) {
+    efd::TVerificadorEFD verificador;
+    try {
+        arquivo.Le([&](std::string_view pedaco) { verificador.Acrescenta(pedaco); });
+    } catch (const efd::EArquivoSeguro& erro) {
+        return {efd::TAchado{0, efd::TGravidade::Erro, erro.what()}};
     }
+    return verificador.Conclui();
 }
 
 } // namespace
@@ -96,7 +95,9 @@ void TGeracao::Executa(const TEntradasGeracao& e, const TEventosGeracao& eventos
     m_writer.CancelaGeracao();
 
     const fs::path destino(e.NomeArquivo);
-    fs::path temporario;
+    // The file is created once, beside the target, and written only through
+    // its own handle; it takes the target's name when complete.
+    std::optional<efd::TArquivoSeguro> arquivo;
     std::array<std::unique_ptr<TExtrator>, QuantidadeBlocos> extratores;
     try {
         const int codEmpresa = CodigoEmpresa(e.Empresa);
@@ -106,8 +107,9 @@ void TGeracao::Executa(const TEntradasGeracao& e, const TEventosGeracao& eventos
         m_contexto.ClassificacaoIndustrial =
             m_contexto.AtividadeGeracao == efd::atIndustrial ? e.ClassificacaoIndustrial : std::string();
 
-        temporario = NomeTemporario(destino);
-        PreparaEscrita(m_writer, temporario.string(), e.DataInicial, e.DataFinal);
+        arquivo.emplace(destino.string());
+        m_writer.Saida(&arquivo->Fluxo());
+        PreparaEscrita(m_writer, arquivo->Temporario(), e.DataInicial, e.DataFinal);
 
         if (m_fabrica)
             for (std::size_t i = 0; i < extratores.size(); ++i)
@@ -120,22 +122,18 @@ void TGeracao::Executa(const TEntradasGeracao& e, const TEventosGeracao& eventos
         }
         processa();
         m_writer.SaveFileTXT();
-        std::error_code ec;
-        fs::rename(temporario, destino, ec);
-        if (ec)
-            throw std::runtime_error("Não foi possível gravar o arquivo \"" + destino.string() +
-                                     "\": " + ec.message());
-        temporario.clear();
+        m_writer.Saida(nullptr);
+        arquivo->Publica();
     } catch (...) {
         m_writer.CancelaGeracao();
-        if (!temporario.empty()) {
-            std::error_code ec;
-            fs::remove(temporario, ec);
-        }
+        m_writer.Saida(nullptr);
+        arquivo.reset();
         m_contexto.ProcessaMensagens = nullptr;
         throw;
     }
     m_contexto.ProcessaMensagens = nullptr;
+    if (eventos.ArquivoVerificado) eventos.ArquivoVerificado(VerificaGerado(*arquivo));
+    arquivo.reset();
     passo(destino.string());
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "efd/SistemaArquivosTeste.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -184,6 +186,41 @@ TEST_F(ConexaoIni, ArquivoLegivelSoPeloDono) {
     ASSERT_EQ(::stat(arquivo.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_FALSE(fs::exists(pasta / "Conexao.ini.tmp"));
+}
+
+// Conexao.ini (and ERP.INI, through the same ArquivoIni::grava) is written
+// as the output file is: created once, exclusively, under a random name; a
+// link planted at the old fixed name "Conexao.ini.tmp" is no longer followed;
+// flushed before and after the rename.
+TEST_F(ConexaoIni, GravacaoSeguraSemSeguirLinkEComSincronizacao) {
+    const fs::path vitima = pasta / "vitima.txt";
+    {
+        std::ofstream f(vitima, std::ios::binary);
+        f << "intocada";
+    }
+    fs::create_symlink(vitima, pasta / "Conexao.ini.tmp");
+    teste::SistemaArquivosGravador sistema;
+    db::GravaConfiguracaoConexao(arquivo, db::ConfiguracaoConexao{"d", "h", 1, "mysql", "u", "segredo"});
+    {
+        std::ifstream f(vitima, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()),
+                  "intocada");
+    }
+    EXPECT_EQ(db::LeConfiguracaoConexao(arquivo)->senha, "segredo");
+    std::vector<std::string> tipos;
+    for (const auto& c : sistema.chamadas)
+        if (!c.starts_with("grava ")) tipos.push_back(c.substr(0, c.find(' ')));
+    const std::vector<std::string> esperado = {"cria", "sincroniza", "renomeia", "sincronizaPasta", "fecha"};
+    EXPECT_EQ(tipos, esperado) << ::testing::PrintToString(sistema.chamadas);
+    ASSERT_EQ(sistema.ComNome("cria").size(), 1u);
+    EXPECT_TRUE(sistema.ComNome("cria")[0].ends_with(" 0600")) << "created for its owner only";
+
+    // A planted name the seam hands out: the write fails, nothing is followed.
+    sistema.nomeFixo = (pasta / "Conexao.ini.tmp").string();
+    EXPECT_THROW(
+        db::GravaConfiguracaoConexao(arquivo, db::ConfiguracaoConexao{"outra", "h", 1, "mysql", "u", "s"}),
+        std::runtime_error);
+    EXPECT_EQ(db::LeConfiguracaoConexao(arquivo)->database, "d");
 }
 #endif
 
