@@ -13,12 +13,6 @@ using geracao::SomenteNumeros;
 
 namespace {
 
-// The code lists start with the comma that AdicionaCodigo puts before every
-// code; once the document blocks are done it is taken off.
-void TiraVirgulaInicial(geracao::TListaCodigos& lista) {
-    if (!lista.empty() && lista.front() == ',') lista.erase(0, 1);
-}
-
 // The number a text column holds (cidade.sigla is the municipality code kept
 // as text); 0 when it is not an integer.
 int Inteiro(const db::Consulta& q, db::Coluna c) {
@@ -35,12 +29,6 @@ void TSpedFiscalBloco0::RegistroProcessado() {
 
 void TSpedFiscalBloco0::gerar(bool gerarBloco) {
     if (!gerarBloco) return;
-
-    TiraVirgulaInicial(m_contexto.ListaParticipantes);
-    TiraVirgulaInicial(m_contexto.ListaUnidades);
-    TiraVirgulaInicial(m_contexto.ListaItens);
-    TiraVirgulaInicial(m_contexto.ListaInfComplementares);
-    TiraVirgulaInicial(m_contexto.ListaObservacoes);
 
     // Every step runs, whatever the ones before it found.
     ComDados = false;
@@ -281,7 +269,6 @@ void TSpedFiscalBloco0::AdicionaUnidadesDosItens(const std::vector<std::string>&
     const db::Coluna cUnid = q.coluna("unid");
     while (q.proximo())
         geracao::AdicionaCodigo(q.consulta().texto(cUnid), m_contexto.ListaUnidades);
-    TiraVirgulaInicial(m_contexto.ListaUnidades);
 }
 
 bool TSpedFiscalBloco0::Registro0190() {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,9 +17,48 @@ class Conexao;
 
 namespace geracao {
 
-// A code list: every appended code is preceded by one comma (",12,7,12"),
-// in the order met, duplicates included.
-using TListaCodigos = std::string;
+// A code list: the codes in the order met, duplicates included, each kept
+// whole whatever characters it holds (a unit code "K,G"). A large month lists
+// millions of codes: they are kept one after the other in one buffer, each
+// after its length.
+class TListaCodigos {
+public:
+    TListaCodigos() = default;
+    // Each code appended as AdicionaCodigo does.
+    TListaCodigos(std::initializer_list<std::string_view> codigos);
+
+    // Appends a code as it is.
+    void Acrescenta(std::string_view codigo);
+    bool empty() const { return m_quantidade == 0; }
+    std::size_t size() const { return m_quantidade; }
+    void clear() {
+        m_dados.clear();
+        m_quantidade = 0;
+    }
+    // Calls `f(std::string_view)` for every code, in order.
+    template <class F> void ParaCada(F&& f) const {
+        std::size_t i = 0;
+        while (i < m_dados.size()) {
+            std::size_t tamanho = 0;
+            for (int deslocamento = 0;; deslocamento += 7) {
+                const auto b = static_cast<unsigned char>(m_dados[i++]);
+                tamanho |= static_cast<std::size_t>(b & 0x7F) << deslocamento;
+                if ((b & 0x80) == 0) break;
+            }
+            f(std::string_view(m_dados).substr(i, tamanho));
+            i += tamanho;
+        }
+    }
+    // The codes, in order.
+    std::vector<std::string> Codigos() const;
+
+    friend bool operator==(const TListaCodigos& a, const TListaCodigos& b) { return a.m_dados == b.m_dados; }
+    friend std::ostream& operator<<(std::ostream& os, const TListaCodigos& lista);
+
+private:
+    std::string m_dados;
+    std::size_t m_quantidade = 0;
+};
 
 // Appends a code to a code list: blanks trimmed; an empty code is ignored.
 void AdicionaCodigo(std::string_view codigo, TListaCodigos& lista);

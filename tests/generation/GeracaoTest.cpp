@@ -161,7 +161,7 @@ TEST_F(PastaTemporaria, ExtractorsRunInOrderWithTheirCheckBoxes) {
             chamadas.emplace_back(bloco, gerar);
             if (bloco == TBlocoGeracao::BlocoC) AdicionaCodigo("P1", ctx.ListaParticipantes);
             if (bloco == TBlocoGeracao::Bloco0) {
-                EXPECT_EQ(ctx.ListaParticipantes, ",P1")
+                EXPECT_EQ(ctx.ListaParticipantes, TListaCodigos{"P1"})
                     << "Block 0 sees the codes of the document blocks";
             }
         };
