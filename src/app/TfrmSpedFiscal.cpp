@@ -54,6 +54,9 @@ const QString MensagemBloco9 =
 
 // Writer messages moved into the error list at a time.
 constexpr int LoteErros = 2000;
+// How long Cancel waits for the run to stop by itself before it breaks the
+// connection to end a wait for the server (ms).
+constexpr int EsperaAntesDeInterromper = 1000;
 
 QString Texto(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -497,6 +500,7 @@ void TfrmSpedFiscal::Gera() {
 
     m_executando = true;
     m_cancelar = false;
+    ++m_execucao;
     AtualizaMenus();
     HabilitaPaineis(false);
     btCancelar->setEnabled(true);
@@ -550,6 +554,10 @@ void TfrmSpedFiscal::Gera() {
     HabilitaPaineis(true);
     m_executando = false;
     AtualizaMenus();
+    if (m_conexaoInterrompida) {
+        m_conexaoInterrompida = false;
+        AbreConexao();
+    }
 
     if (m_fecharAoTerminar) {
         close();
@@ -562,7 +570,19 @@ void TfrmSpedFiscal::Gera() {
 }
 
 void TfrmSpedFiscal::Cancela() {
-    if (m_executando) m_cancelar = true;
+    if (!m_executando) return;
+    m_cancelar = true;
+    // The run sees the flag between rows; one waiting for the server (a
+    // frozen server, a long query) would see it only when the answer comes:
+    // if it has not stopped after a moment, the connection is broken to end
+    // the wait, and opened again once the run has ended.
+    const unsigned execucao = m_execucao;
+    QTimer::singleShot(EsperaAntesDeInterromper, this, [this, execucao] {
+        if (m_executando && m_cancelar && m_execucao == execucao) {
+            m_conexaoInterrompida = true;
+            m_conexao.interrompe();
+        }
+    });
 }
 
 void TfrmSpedFiscal::PassoConcluido(const QString& arquivoGerado) {

@@ -192,6 +192,10 @@ private:
     bool m_executando = false;
     bool m_fecharAoTerminar = false;
     std::atomic<bool> m_cancelar{false};
+    // Counts the runs (a late Cancel timer belongs to an ended run).
+    unsigned m_execucao = 0;
+    // Cancel broke the connection to end a wait for the server.
+    bool m_conexaoInterrompida = false;
     std::mutex m_mutexErros;
     QStringList m_errosPendentes;
     QTimer* m_timerErros = nullptr;

@@ -155,7 +155,12 @@ db::ConfiguracaoConexao ConfiguracaoDasOpcoes(const Opcoes& o) {
     c.database = o.Valor("--database").value_or("");
     c.usuario = o.Valor("--user").value_or("");
     c.protocolo = "mysql-5";
-    if (const auto p = o.Valor("--port")) c.porta = LeInteiro(*p, "Número da porta");
+    if (const auto p = o.Valor("--port")) {
+        const auto r = std::from_chars(p->data(), p->data() + p->size(), c.porta);
+        if (p->empty() || r.ec != std::errc() || r.ptr != p->data() + p->size() || c.porta < 1 ||
+            c.porta > 65535)
+            throw ErroUso("Número da porta inválido: \"" + *p + "\" (use um número de 1 a 65535).");
+    }
     return c;
 }
 
@@ -179,7 +184,7 @@ bool Conecta(const Opcoes& o, db::Conexao& conexao, TAmbiente& amb) {
         return true;
     }
     const std::string arquivo = o.Valor("--config").value_or(std::string(db::NomeArquivoConexao));
-    const db::ResultadoAbertura r = db::AbreConexao(conexao, arquivo);
+    const db::ResultadoAbertura r = db::AbreConexao(conexao, arquivo, db::TFrente::LinhaDeComando);
     if (!r.aberta) {
         amb.err << r.mensagem("\n") << '\n';
         return false;
@@ -341,6 +346,11 @@ int Configura(const std::vector<std::string>& args, TAmbiente& amb) {
     const auto arquivo = o.Valor("-o");
     if (!arquivo) throw ErroUso("Informe o arquivo de configuração com -o (por exemplo -o Conexao.ini).");
     db::ConfiguracaoConexao c = ConfiguracaoDasOpcoes(o);
+    for (const char* exigida : {"--host", "--database", "--user"})
+        if (geracao::Apara(o.Valor(exigida).value_or("")).empty())
+            throw ErroUso(std::string("Informe ") + exigida + ": o arquivo de configuração precisa dele.");
+    // What the file cannot hold is refused before the password is asked.
+    if (const auto problema = db::ProblemaParaGravar(c)) throw ErroUso(*problema);
     if (o.Flag("--password-stdin")) {
         std::getline(amb.in, c.senha);
         if (!c.senha.empty() && c.senha.back() == '\r') c.senha.pop_back();
@@ -349,6 +359,7 @@ int Configura(const std::vector<std::string>& args, TAmbiente& amb) {
     } else {
         throw ErroUso("Informe a senha no terminal ou com --password-stdin.");
     }
+    if (const auto problema = db::ProblemaParaGravar(c)) throw ErroUso(*problema);
     db::GravaConfiguracaoConexao(*arquivo, c);
     amb.err << "Configuração gravada em " << *arquivo << '\n';
     return SaidaOk;

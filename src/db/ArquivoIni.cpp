@@ -55,13 +55,26 @@ std::optional<std::pair<std::string_view, std::string_view>> ChaveValor(std::str
 
 } // namespace
 
-std::optional<ArquivoIni> ArquivoIni::le(const std::filesystem::path& arquivo) {
+std::optional<std::string> ArquivoIni::leBytes(const std::filesystem::path& arquivo) {
     std::error_code ec;
     if (!std::filesystem::exists(arquivo, ec)) return std::nullopt;
     std::ifstream f(arquivo, std::ios::binary);
     if (!f) throw std::runtime_error("Não foi possível ler o arquivo " + arquivo.string());
-    const std::string bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    std::string bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
     if (f.bad()) throw std::runtime_error("Não foi possível ler o arquivo " + arquivo.string());
+    return bytes;
+}
+
+std::optional<ArquivoIni> ArquivoIni::le(const std::filesystem::path& arquivo) {
+    const auto bytes = leBytes(arquivo);
+    if (!bytes) return std::nullopt;
+    return deBytes(*bytes);
+}
+
+ArquivoIni ArquivoIni::deBytes(std::string_view bytes) {
+    // Notepad's UTF-8 starts with a byte order mark.
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    if (bytes.starts_with(bom)) return deTexto(bytes.substr(bom.size()));
     return deTexto(Cp1252ParaUtf8(bytes));
 }
 
@@ -91,6 +104,12 @@ std::optional<std::string> ArquivoIni::valor(std::string_view secao, std::string
             return std::string(kv->second);
     }
     return std::nullopt;
+}
+
+bool ArquivoIni::temSecao(std::string_view secao) const {
+    for (const auto& linha : m_linhas)
+        if (auto nome = NomeSecao(linha); nome && IguaisSemCaixa(*nome, secao)) return true;
+    return false;
 }
 
 void ArquivoIni::define(std::string_view secao, std::string_view chave, std::string_view valor) {

@@ -23,9 +23,15 @@ public:
     // nullopt when the file does not exist; throws std::runtime_error when it
     // exists but cannot be read.
     static std::optional<ArquivoIni> le(const std::filesystem::path& arquivo);
+    // The file's bytes as they are; nullopt and throws as `le`.
+    static std::optional<std::string> leBytes(const std::filesystem::path& arquivo);
     static ArquivoIni deTexto(std::string_view textoUtf8);
+    // The bytes of a file: Windows-1252, or UTF-8 after a byte order mark
+    // (Notepad's UTF-8; the file is written back in Windows-1252).
+    static ArquivoIni deBytes(std::string_view bytes);
 
     std::optional<std::string> valor(std::string_view secao, std::string_view chave) const;
+    bool temSecao(std::string_view secao) const;
     // Replaces the key's line, or appends the key to its section, or appends
     // the section with the key at the end of the file.
     void define(std::string_view secao, std::string_view chave, std::string_view valor);

@@ -172,6 +172,7 @@ TSpedFiscalBloco0::Alteracoes0175(const std::vector<std::string>& participantes)
 }
 
 bool TSpedFiscalBloco0::Registro0150() {
+    const geracao::TPassoGeracao passo(m_contexto, "a leitura dos participantes (0150)");
     db::Conexao& conexao = *m_contexto.ConexaoGeracao;
     const std::vector<std::string> participantes = geracao::CodigosDistintos(m_contexto.ListaParticipantes);
     // In bulk the changes are read first; the participants' query then runs
@@ -272,6 +273,7 @@ void TSpedFiscalBloco0::AdicionaUnidadesDosItens(const std::vector<std::string>&
 }
 
 bool TSpedFiscalBloco0::Registro0190() {
+    const geracao::TPassoGeracao passo(m_contexto, "a leitura das unidades de medida (0190)");
     TConsultaPorCodigos q(
         *m_contexto.ConexaoGeracao,
         "SELECT DISTINCT '0190' AS reg, u.codigo AS unid, u.descricao AS descr FROM unidade u "
@@ -327,6 +329,7 @@ TSpedFiscalBloco0::Alteracoes0205(const std::vector<std::string>& itens) {
 }
 
 bool TSpedFiscalBloco0::Registro0200(const std::vector<std::string>& itens) {
+    const geracao::TPassoGeracao passo(m_contexto, "a leitura dos itens (0200)");
     db::Conexao& conexao = *m_contexto.ConexaoGeracao;
     const bool emLote = EmLote();
     std::unordered_map<std::int64_t, efd::TRegistro0205> alteracoes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <ostream>
@@ -96,6 +97,30 @@ struct TContextoGeracao {
     TListaCodigos ListaObservacoes;
     // Called by the extractors after each row they turn into a register.
     std::function<void()> ProcessaMensagens;
+    // What the run is reading or writing, for the message of a failure ("a
+    // leitura dos itens (C170)"): the run sets it for each block, the
+    // extractors for their steps (TPassoGeracao).
+    const char* Passo = nullptr;
+};
+
+// Names the step under way in the context while it lives. A step left by an
+// exception keeps its name, so that the run's message names where it failed.
+class TPassoGeracao {
+public:
+    TPassoGeracao(TContextoGeracao& contexto, const char* passo)
+        : m_contexto(contexto), m_anterior(contexto.Passo), m_excecoes(std::uncaught_exceptions()) {
+        contexto.Passo = passo;
+    }
+    ~TPassoGeracao() {
+        if (std::uncaught_exceptions() == m_excecoes) m_contexto.Passo = m_anterior;
+    }
+    TPassoGeracao(const TPassoGeracao&) = delete;
+    TPassoGeracao& operator=(const TPassoGeracao&) = delete;
+
+private:
+    TContextoGeracao& m_contexto;
+    const char* m_anterior;
+    int m_excecoes;
 };
 
 // Fills the context for a run. The indexes are those of the option groups:

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "db/ErroBanco.h"
 #include "efd/TArquivoSeguro.h"
 
 #include "generation/Funcoes.h"
@@ -75,6 +76,55 @@ std::vector<efd::TAchado> VerificaGerado(const efd::TArquivoSeguro& arquivo) {
 
 } // namespace
 
+const char* NomeDoPasso(TBlocoGeracao bloco) {
+    switch (bloco) {
+    case TBlocoGeracao::Bloco0:
+        return "a extração do bloco 0";
+    case TBlocoGeracao::BlocoC:
+        return "a extração do bloco C";
+    case TBlocoGeracao::BlocoD:
+        return "a extração do bloco D";
+    case TBlocoGeracao::BlocoE:
+        return "a extração do bloco E";
+    case TBlocoGeracao::BlocoG:
+        return "a extração do bloco G";
+    case TBlocoGeracao::BlocoH:
+        return "a extração do bloco H";
+    case TBlocoGeracao::Bloco1:
+        return "a extração do bloco 1";
+    case TBlocoGeracao::Bloco9:
+        return "a extração do bloco 9";
+    case TBlocoGeracao::BlocoK:
+        return "a extração do bloco K";
+    }
+    return "a geração";
+}
+
+void RelancaComPasso(const std::string& passo) {
+    try {
+        throw;
+    } catch (const db::ErroBanco& e) {
+        const std::string detalhe = *e.what() ? e.what() : "sem descrição";
+        if (e.tempoEsgotado())
+            throw db::ErroBanco("O servidor do banco de dados não respondeu durante " + passo + " (esperou " +
+                                    std::to_string(e.tempoLimite()) +
+                                    " segundos; veja TEMPO_LIMITE no arquivo Conexao.ini): " + detalhe + ".",
+                                e.codigo(), e.sqlState(), e.tempoLimite());
+        if (e.conexaoPerdida())
+            throw db::ErroBanco("Conexão com o servidor perdida durante " + passo + ": " + detalhe + ".",
+                                e.codigo(), e.sqlState());
+        if (!*e.what())
+            throw db::ErroBanco("Erro do banco de dados sem descrição durante " + passo + ".", e.codigo(),
+                                e.sqlState());
+        throw;
+    } catch (const EGeracaoCancelada&) {
+        throw;
+    } catch (const std::exception& e) {
+        if (!*e.what()) throw std::runtime_error("Erro sem descrição durante " + passo + ".");
+        throw;
+    }
+}
+
 TGeracao::TGeracao(db::Conexao* conexao, efd::TSPEDFiscal& writer, TFabricaExtratores fabrica)
     : m_conexao(conexao), m_writer(writer), m_fabrica(std::move(fabrica)) {
     m_contexto.ConexaoGeracao = conexao;
@@ -117,19 +167,27 @@ void TGeracao::Executa(const TEntradasGeracao& e, const TEventosGeracao& eventos
 
         for (TBlocoGeracao bloco : OrdemExecucao) {
             processa();
+            m_contexto.Passo = NomeDoPasso(bloco);
             if (auto& extrator = extratores[static_cast<std::size_t>(bloco)]) extrator->gerar(e.Bloco(bloco));
             passo({});
         }
         processa();
+        m_contexto.Passo = "a gravação do arquivo";
         m_writer.SaveFileTXT();
         m_writer.Saida(nullptr);
         arquivo->Publica();
+        m_contexto.Passo = nullptr;
     } catch (...) {
         m_writer.CancelaGeracao();
         m_writer.Saida(nullptr);
         arquivo.reset();
         m_contexto.ProcessaMensagens = nullptr;
-        throw;
+        const char* onde = m_contexto.Passo;
+        m_contexto.Passo = nullptr;
+        // A cancellation may break the connection to end a wait for the
+        // server: whatever failed after it, the run was cancelled.
+        if (eventos.Cancelado && eventos.Cancelado()) throw EGeracaoCancelada();
+        RelancaComPasso(onde ? onde : "a preparação da geração");
     }
     m_contexto.ProcessaMensagens = nullptr;
     if (eventos.ArquivoVerificado) eventos.ArquivoVerificado(VerificaGerado(*arquivo));
