@@ -294,6 +294,8 @@ int Gera(const std::vector<std::string>& args, TAmbiente& amb) {
             ++erros;
         });
         geracao::TEventosGeracao eventos;
+        // Ctrl-C or SIGTERM cancel the run as the window's Cancel does.
+        if (amb.sinal) eventos.Cancelado = [&] { return amb.sinal() != 0; };
         int passo = 0;
         if (amb.mostraProgresso)
             eventos.PassoConcluido = [&](const std::string&) {
@@ -308,8 +310,10 @@ int Gera(const std::vector<std::string>& args, TAmbiente& amb) {
             achados = encontrados;
         };
         int saida;
+        if (amb.execucao) amb.execucao(&conexao);
         try {
             geracao.Executa(daEmpresa, eventos);
+            if (amb.execucao) amb.execucao(nullptr);
             if (amb.mostraProgresso) amb.err << '\n';
             for (const efd::TAchado& a : achados)
                 amb.out << prefixo << a.Texto() << '\n';
@@ -323,10 +327,12 @@ int Gera(const std::vector<std::string>& args, TAmbiente& amb) {
             amb.err << '\n';
             saida = erros > 0 || !achados.empty() ? SaidaComErros : SaidaOk;
         } catch (const std::exception& ex) {
+            if (amb.execucao) amb.execucao(nullptr);
             if (amb.mostraProgresso) amb.err << '\n';
             amb.err << prefixo << "Arquivo não gerado: " << ex.what() << '\n';
             saida = SaidaNadaGravado;
         }
+        if (const int sinal = amb.sinal ? amb.sinal() : 0) return SaidaPorSinal(sinal);
         pior = std::max(pior, saida);
     }
     return pior;
