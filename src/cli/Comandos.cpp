@@ -437,9 +437,15 @@ check
   Prático. Lista um problema por linha na saída padrão; saída 0 sem problemas,
   1 com problemas (avisos inclusive), 2 se o arquivo não pôde ser lido.
 
+Conexao.ini (seção [CONEXAO]): HOSTNAME, PORTA (1 a 65535), DATABASE, USUARIO,
+  SENHA, PROTOCOLO e, opcional, TEMPO_LIMITE: os segundos que o programa
+  espera pela resposta do servidor antes de desistir (padrão 600).
+
 Saída: 0 arquivo gerado; 1 arquivo gerado com erros listados (um por linha na
 saída padrão); 2 nada gerado (entrada inválida, erro de conexão, de banco ou de
-arquivo, com o motivo na saída de erro).
+arquivo, com o motivo na saída de erro); 130 (Ctrl-C) ou 143 (SIGTERM) geração
+interrompida: o arquivo temporário é apagado e o arquivo anterior fica como
+estava.
 )";
 }
 

@@ -128,8 +128,10 @@ TEST_F(PastaCli, BadInputsAreRefusedWithTheirMessage) {
 }
 
 // Conexao.ini that exists but is empty, garbage (binary bytes, a broken
-// section) or names a server that refuses: the connection failure message
-// of the window, nothing written, and the password never shown.
+// section), lacks a key, has a bad port or names a server that refuses: the
+// connection failure message naming the file and the command that corrects
+// it, the reason naming the key, nothing written, and the password never
+// shown.
 TEST_F(PastaCli, UnusableConnectionSettingsAreRefused) {
     const fs::path ini = pasta / "Conexao.ini";
     const std::string arquivo = "O arquivo de configuração da conexão \"" + ini.string() + "\"";
