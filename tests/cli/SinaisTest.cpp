@@ -35,6 +35,16 @@ struct Processo {
 // Runs the tool with `args`, the password in the environment, standard error
 // on a pipe.
 Processo Inicia(const std::vector<std::string>& args, const std::string& senha) {
+    // Everything the child needs is built before fork: the test process has
+    // threads (the relay), so the child only calls what is safe after fork.
+    std::vector<std::string> textos = {SPEDFISCAL_CLI};
+    textos.insert(textos.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : textos)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::string variavel = "SPEDFISCAL_PASSWORD=" + senha;
+    std::vector<char*> ambiente = {variavel.data(), nullptr};
     int canal[2];
     EXPECT_EQ(pipe(canal), 0);
     const pid_t pid = fork();
@@ -44,15 +54,7 @@ Processo Inicia(const std::vector<std::string>& args, const std::string& senha) 
         close(canal[1]);
         const int nulo = open("/dev/null", O_RDONLY);
         dup2(nulo, STDIN_FILENO);
-        setenv("SPEDFISCAL_PASSWORD", senha.c_str(), 1);
-        std::vector<char*> argv;
-        std::string programa = SPEDFISCAL_CLI;
-        argv.push_back(programa.data());
-        std::vector<std::string> copia = args;
-        for (auto& a : copia)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(programa.c_str(), argv.data());
+        execve(argv[0], argv.data(), ambiente.data());
         _exit(127);
     }
     close(canal[1]);
@@ -169,6 +171,12 @@ TEST(SinaisNoTerminal, CtrlCAtThePasswordPromptRestoresTheEcho) {
     const std::string nomeEscravo = ptsname(mestre);
     const fs::path ini = fs::temp_directory_path() / "sinais-terminal-Conexao.ini";
     fs::remove(ini);
+    std::vector<std::string> args = {SPEDFISCAL_CLI, "config", "-o",         ini.string(), "--host", "h",
+                                     "--port",       "3306",   "--database", "d",          "--user", "u"};
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
         setsid();
@@ -177,14 +185,7 @@ TEST(SinaisNoTerminal, CtrlCAtThePasswordPromptRestoresTheEcho) {
         dup2(escravo, STDOUT_FILENO);
         dup2(escravo, STDERR_FILENO);
         close(mestre);
-        std::string programa = SPEDFISCAL_CLI;
-        std::vector<std::string> args = {programa, "config", "-o",         ini.string(), "--host", "h",
-                                         "--port", "3306",   "--database", "d",          "--user", "u"};
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(programa.c_str(), argv.data());
+        execv(argv[0], argv.data());
         _exit(127);
     }
     const int escravo = open(nomeEscravo.c_str(), O_RDWR | O_NOCTTY);
