@@ -195,7 +195,7 @@ TEST_F(ConexaoIni, ArquivosRuinsDizemOArquivoEAChave) {
         {"\xEF\xBB\xBF", vazio},
         {std::string("\x00\xff\xfe[[[CONEXAO\n=x\nSENHA\n\x01\x02", 17), binario},
         // Notepad's "Unicode": UTF-16 with its byte order mark.
-        {std::string("\xFF\xFE[\0C\0O\0N\0E\0X\0A\0O\0]\0", 22), binario},
+        {std::string("\xFF\xFE[\0C\0O\0N\0E\0X\0A\0O\0]\0", 20), binario},
         {"HOSTNAME=srv\r\nDATABASE=erp\r\n", semSecao},
         {"[CONEXA0]\r\nHOSTNAME=srv\r\n", semSecao},
         // A byte order mark of another encoding before the section.
