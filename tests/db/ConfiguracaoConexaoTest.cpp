@@ -338,6 +338,30 @@ TEST_F(ConexaoIni, GravacaoSeguraSemSeguirLinkEComSincronizacao) {
         std::runtime_error);
     EXPECT_EQ(db::LeConfiguracaoConexao(arquivo)->database, "d");
 }
+
+// Other INI files (ERP.INI) are saved the same way and keep the mode of the
+// file they replace.
+TEST_F(ConexaoIni, OutroIniGravadoComSegurancaMantemOModo) {
+    const fs::path erp = pasta / "ERP.INI";
+    {
+        std::ofstream f(erp, std::ios::binary);
+        f << "[SPED]\r\nPERFIL=0\r\n";
+    }
+    fs::permissions(erp, fs::perms(0640));
+    teste::SistemaArquivosGravador sistema;
+    db::ArquivoIni ini = *db::ArquivoIni::le(erp);
+    ini.define("SPED", "PERFIL", "2");
+    ini.grava(erp);
+    std::vector<std::string> tipos;
+    for (const auto& c : sistema.chamadas)
+        if (!c.starts_with("grava ")) tipos.push_back(c.substr(0, c.find(' ')));
+    const std::vector<std::string> esperado = {"cria", "sincroniza", "renomeia", "sincronizaPasta", "fecha"};
+    EXPECT_EQ(tipos, esperado) << ::testing::PrintToString(sistema.chamadas);
+    EXPECT_EQ(db::ArquivoIni::le(erp)->valor("SPED", "PERFIL"), "2");
+    struct stat st {};
+    ASSERT_EQ(::stat(erp.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
 #endif
 
 } // namespace
