@@ -108,6 +108,11 @@ bool TfrmSpedConexao::SalvaESai() {
         edPorta->setFocus();
         return false;
     }
+    if (valorPorta < 1 || valorPorta > 65535) {
+        MensagemErro(tr("Porta %1 inválida: informe um número de 1 a 65535.").arg(valorPorta));
+        edPorta->setFocus();
+        return false;
+    }
     db::ConfiguracaoConexao c;
     c.database = edDatabase->text().toStdString();
     c.hostname = edHostName->text().toStdString();
@@ -115,6 +120,12 @@ bool TfrmSpedConexao::SalvaESai() {
     c.protocolo = edProtocolo->text().toStdString();
     c.usuario = edUsuario->text().toStdString();
     c.senha = edSenha->text().toStdString();
+    // A text the file cannot hold (a password with characters outside its
+    // code page would come back changed) is refused, not stored.
+    if (const auto problema = db::ProblemaParaGravar(c)) {
+        MensagemErro(QString::fromStdString(*problema));
+        return false;
+    }
     try {
         db::GravaConfiguracaoConexao(m_arquivoIni, c);
     } catch (const std::runtime_error& e) {

@@ -61,6 +61,9 @@ const QString MensagemBloco9 =
 
 // Writer messages moved into the error list at a time.
 constexpr int LoteErros = 2000;
+// How long Cancel waits for the run to stop by itself before it breaks the
+// connection to end a wait for the server (ms).
+constexpr int EsperaAntesDeInterromper = 1000;
 
 QString Texto(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -635,6 +638,7 @@ void TfrmSpedFiscal::Gera() {
 
     m_executando = true;
     m_cancelar = false;
+    ++m_execucao;
     AtualizaMenus();
     HabilitaPaineis(false);
     btCancelar->setEnabled(true);
@@ -656,6 +660,9 @@ void TfrmSpedFiscal::Gera() {
         QMetaObject::invokeMethod(
             this, [this, arquivo = Texto(arquivo)] { PassoConcluido(arquivo); }, Qt::QueuedConnection);
     };
+    eventos.ArquivoVerificado = [this](const std::vector<efd::TAchado>& achados) {
+        AcrescentaVerificacao(achados);
+    };
     QEventLoop espera;
     std::atomic<bool> terminou{false};
     bool cancelada = false;
@@ -663,7 +670,6 @@ void TfrmSpedFiscal::Gera() {
     std::thread trabalho([&] {
         try {
             m_geracao.Executa(entradas, eventos);
-            AcrescentaVerificacao(entradas.NomeArquivo);
         } catch (const geracao::EGeracaoCancelada&) {
             cancelada = true;
         } catch (const std::exception& e) {
@@ -686,6 +692,10 @@ void TfrmSpedFiscal::Gera() {
     HabilitaPaineis(true);
     m_executando = false;
     AtualizaMenus();
+    if (m_conexaoInterrompida) {
+        m_conexaoInterrompida = false;
+        AbreConexao();
+    }
 
     if (m_fecharAoTerminar) {
         close();
@@ -705,7 +715,19 @@ void TfrmSpedFiscal::Gera() {
 }
 
 void TfrmSpedFiscal::Cancela() {
-    if (m_executando) m_cancelar = true;
+    if (!m_executando) return;
+    m_cancelar = true;
+    // The run sees the flag between rows; one waiting for the server (a
+    // frozen server, a long query) would see it only when the answer comes:
+    // if it has not stopped after a moment, the connection is broken to end
+    // the wait, and opened again once the run has ended.
+    const unsigned execucao = m_execucao;
+    QTimer::singleShot(EsperaAntesDeInterromper, this, [this, execucao] {
+        if (m_executando && m_cancelar && m_execucao == execucao) {
+            m_conexaoInterrompida = true;
+            m_conexao.interrompe();
+        }
+    });
 }
 
 void TfrmSpedFiscal::PassoConcluido(const QString& arquivoGerado) {
@@ -717,14 +739,7 @@ void TfrmSpedFiscal::PassoConcluido(const QString& arquivoGerado) {
 
 // What the authorities' validation program would reject, after the writer's
 // own messages and under a heading line; nothing when the file is clean.
-void TfrmSpedFiscal::AcrescentaVerificacao(const std::string& arquivo) {
-    std::vector<efd::TAchado> achados;
-    try {
-        achados = efd::VerificaArquivo(arquivo);
-    } catch (const efd::EVerificacaoArquivo& e) {
-        AcrescentaErro(std::string(TituloVerificacao) + ": " + e.what());
-        return;
-    }
+void TfrmSpedFiscal::AcrescentaVerificacao(const std::vector<efd::TAchado>& achados) {
     if (achados.empty()) return;
     std::lock_guard trava(m_mutexErros);
     m_errosPendentes.append(Texto(std::string(TituloVerificacao) + ": " + std::to_string(achados.size()) +

@@ -211,8 +211,8 @@ private:
     void PassoConcluido(const QString& arquivoGerado);
     // Writer messages, from whichever thread the writer runs on.
     void AcrescentaErro(const std::string& mensagem);
-    // Checks the finished file and queues its findings under a heading line.
-    void AcrescentaVerificacao(const std::string& arquivo);
+    // Queues the findings of the finished file's check under a heading line.
+    void AcrescentaVerificacao(const std::vector<efd::TAchado>& achados);
     // Moves writer messages received so far into "Lista de Erros", at most
     // `maximo` of them (a few thousand lines take a few milliseconds); true
     // when some are still waiting.
@@ -233,6 +233,10 @@ private:
     bool m_executando = false;
     bool m_fecharAoTerminar = false;
     std::atomic<bool> m_cancelar{false};
+    // Counts the runs (a late Cancel timer belongs to an ended run).
+    unsigned m_execucao = 0;
+    // Cancel broke the connection to end a wait for the server.
+    bool m_conexaoInterrompida = false;
     std::mutex m_mutexErros;
     QStringList m_errosPendentes;
     QTimer* m_timerErros = nullptr;

@@ -156,7 +156,12 @@ db::ConfiguracaoConexao ConfiguracaoDasOpcoes(const Opcoes& o) {
     c.database = o.Valor("--database").value_or("");
     c.usuario = o.Valor("--user").value_or("");
     c.protocolo = "mysql-5";
-    if (const auto p = o.Valor("--port")) c.porta = LeInteiro(*p, "Número da porta");
+    if (const auto p = o.Valor("--port")) {
+        const auto r = std::from_chars(p->data(), p->data() + p->size(), c.porta);
+        if (p->empty() || r.ec != std::errc() || r.ptr != p->data() + p->size() || c.porta < 1 ||
+            c.porta > 65535)
+            throw ErroUso("Número da porta inválido: \"" + *p + "\" (use um número de 1 a 65535).");
+    }
     return c;
 }
 
@@ -180,7 +185,7 @@ bool Conecta(const Opcoes& o, db::Conexao& conexao, TAmbiente& amb) {
         return true;
     }
     const std::string arquivo = o.Valor("--config").value_or(std::string(db::NomeArquivoConexao));
-    const db::ResultadoAbertura r = db::AbreConexao(conexao, arquivo);
+    const db::ResultadoAbertura r = db::AbreConexao(conexao, arquivo, db::TFrente::LinhaDeComando);
     if (!r.aberta) {
         amb.err << r.mensagem("\n") << '\n';
         return false;
@@ -291,6 +296,8 @@ int Gera(const std::vector<std::string>& args, TAmbiente& amb) {
             ++erros;
         });
         geracao::TEventosGeracao eventos;
+        // Ctrl-C or SIGTERM cancel the run as the window's Cancel does.
+        if (amb.sinal) eventos.Cancelado = [&] { return amb.sinal() != 0; };
         int passo = 0;
         if (amb.mostraProgresso)
             eventos.PassoConcluido = [&](const std::string&) {
@@ -298,13 +305,18 @@ int Gera(const std::vector<std::string>& args, TAmbiente& amb) {
                         << std::flush;
                 ++passo;
             };
+        // What the authorities' validation program would reject in the bytes
+        // this run wrote, after the writer's own messages.
+        std::vector<efd::TAchado> achados;
+        eventos.ArquivoVerificado = [&](const std::vector<efd::TAchado>& encontrados) {
+            achados = encontrados;
+        };
         int saida;
+        if (amb.execucao) amb.execucao(&conexao);
         try {
             geracao.Executa(daEmpresa, eventos);
+            if (amb.execucao) amb.execucao(nullptr);
             if (amb.mostraProgresso) amb.err << '\n';
-            // What the authorities' validation program would reject, after the
-            // writer's own messages.
-            const std::vector<efd::TAchado> achados = efd::VerificaArquivo(daEmpresa.NomeArquivo);
             for (const efd::TAchado& a : achados)
                 amb.out << prefixo << a.Texto() << '\n';
             amb.err << prefixo << "Arquivo gerado: " << daEmpresa.NomeArquivo;
@@ -317,10 +329,12 @@ int Gera(const std::vector<std::string>& args, TAmbiente& amb) {
             amb.err << '\n';
             saida = erros > 0 || !achados.empty() ? SaidaComErros : SaidaOk;
         } catch (const std::exception& ex) {
+            if (amb.execucao) amb.execucao(nullptr);
             if (amb.mostraProgresso) amb.err << '\n';
             amb.err << prefixo << "Arquivo não gerado: " << ex.what() << '\n';
             saida = SaidaNadaGravado;
         }
+        if (const int sinal = amb.sinal ? amb.sinal() : 0) return SaidaPorSinal(sinal);
         pior = std::max(pior, saida);
     }
     return pior;
@@ -340,6 +354,11 @@ int Configura(const std::vector<std::string>& args, TAmbiente& amb) {
     const auto arquivo = o.Valor("-o");
     if (!arquivo) throw ErroUso("Informe o arquivo de configuração com -o (por exemplo -o Conexao.ini).");
     db::ConfiguracaoConexao c = ConfiguracaoDasOpcoes(o);
+    for (const char* exigida : {"--host", "--database", "--user"})
+        if (geracao::Apara(o.Valor(exigida).value_or("")).empty())
+            throw ErroUso(std::string("Informe ") + exigida + ": o arquivo de configuração precisa dele.");
+    // What the file cannot hold is refused before the password is asked.
+    if (const auto problema = db::ProblemaParaGravar(c)) throw ErroUso(*problema);
     if (o.Flag("--password-stdin")) {
         std::getline(amb.in, c.senha);
         if (!c.senha.empty() && c.senha.back() == '\r') c.senha.pop_back();
@@ -348,6 +367,7 @@ int Configura(const std::vector<std::string>& args, TAmbiente& amb) {
     } else {
         throw ErroUso("Informe a senha no terminal ou com --password-stdin.");
     }
+    if (const auto problema = db::ProblemaParaGravar(c)) throw ErroUso(*problema);
     db::GravaConfiguracaoConexao(*arquivo, c);
     amb.err << "Configuração gravada em " << *arquivo << '\n';
     return SaidaOk;
@@ -460,9 +480,15 @@ diff
   --json dá o mesmo para outros programas. Saída 0 quando iguais, 1 quando
   diferentes, 2 se um arquivo não pôde ser lido.
 
+Conexao.ini (seção [CONEXAO]): HOSTNAME, PORTA (1 a 65535), DATABASE, USUARIO,
+  SENHA, PROTOCOLO e, opcional, TEMPO_LIMITE: os segundos que o programa
+  espera pela resposta do servidor antes de desistir (padrão 600).
+
 Saída: 0 arquivo gerado; 1 arquivo gerado com erros listados (um por linha na
 saída padrão); 2 nada gerado (entrada inválida, erro de conexão, de banco ou de
-arquivo, com o motivo na saída de erro).
+arquivo, com o motivo na saída de erro); 130 (Ctrl-C) ou 143 (SIGTERM) geração
+interrompida: o arquivo temporário é apagado e o arquivo anterior fica como
+estava.
 )";
 }
 

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace db {
+class Conexao;
+}
+
 // The commands of the `spedfiscal` tool, callable from tests.
 namespace cli {
 
@@ -13,6 +17,12 @@ namespace cli {
 inline constexpr int SaidaOk = 0;          // the file was written
 inline constexpr int SaidaComErros = 1;    // written, with rule violations listed
 inline constexpr int SaidaNadaGravado = 2; // nothing written: bad input, connection, database or file error
+// Stopped by a signal: 128 + its number (130 Ctrl-C, 143 SIGTERM); the run
+// under way was cancelled (its temporary file removed, the previous file
+// kept) and no further company is generated.
+inline constexpr int SaidaPorSinal(int sinal) {
+    return 128 + sinal;
+}
 
 // What the commands read and write besides their arguments.
 struct TAmbiente {
@@ -25,6 +35,11 @@ struct TAmbiente {
     std::function<std::optional<std::string>(const std::string&)> leSenha;
     // Progress lines on `err` (when it is a terminal).
     bool mostraProgresso = false;
+    // The signal that asked to cancel the run (Ctrl-C: SIGINT, SIGTERM), 0
+    // when none; and where a run tells which connection a signal breaks
+    // (nullptr when the run ends). Both optional.
+    std::function<int()> sinal;
+    std::function<void(db::Conexao*)> execucao;
 };
 
 // Runs `spedfiscal <args...>` (args without the program name) and returns the

@@ -14,6 +14,14 @@ int main(int argc, char** argv) {
                                 return std::nullopt;
                             },
                             cli::LeSenhaDoTerminal,
-                            cli::EhTerminal(stderr)};
+                            cli::EhTerminal(stderr),
+                            cli::SinalRecebido,
+                            [](db::Conexao* conexao) {
+                                if (conexao)
+                                    cli::IniciaExecucao(conexao);
+                                else
+                                    cli::TerminaExecucao();
+                            }};
+    cli::InstalaSinais();
     return cli::Executa(args, ambiente);
 }

@@ -16,20 +16,27 @@ std::string ResultadoAbertura::mensagem(std::string_view separador) const {
     return texto;
 }
 
-ResultadoAbertura AbreConexao(Conexao& conexao, const std::filesystem::path& arquivoIni) {
+ResultadoAbertura AbreConexao(Conexao& conexao, const std::filesystem::path& arquivoIni, TFrente frente) {
     ResultadoAbertura r;
     std::error_code ec;
+    const std::string nome = "\"" + arquivoIni.string() + "\"";
     r.arquivoExiste = std::filesystem::exists(arquivoIni, ec);
     if (!r.arquivoExiste) {
         r.linhas = {"As Configurações da Conexão não foi definida.",
-                    "Acesse o menu Sistema -> Conexão ou pressione F12 e configure-a!"};
+                    "O arquivo de configuração da conexão " + nome + " não existe.",
+                    frente == TFrente::Janela
+                        ? "Acesse o menu Sistema -> Conexão ou pressione F12 e configure-a!"
+                        : "Crie-o com o comando spedfiscal config -o " + nome +
+                              " --host SERVIDOR --port PORTA --database BANCO --user USUARIO."};
         return r;
     }
     std::string motivo;
     try {
         conexao.fecha();
         const auto configuracao = LeConfiguracaoConexao(arquivoIni);
-        conexao.abre(configuracao.value_or(ConfiguracaoConexao{}));
+        if (!configuracao)
+            throw ErroConfiguracaoConexao("O arquivo de configuração da conexão " + nome + " não existe.");
+        conexao.abre(*configuracao);
         r.aberta = true;
         return r;
     } catch (const ErroBanco& e) {
@@ -39,7 +46,11 @@ ResultadoAbertura AbreConexao(Conexao& conexao, const std::filesystem::path& arq
     }
     conexao.fecha();
     r.linhas = {"Não foi possível estabelecer uma conexão.",
-                "Acesse o menu Sistema -> Conexão ou pressione F12 e verifique as configurações!",
+                frente == TFrente::Janela
+                    ? "Acesse o menu Sistema -> Conexão ou pressione F12 e verifique as configurações!"
+                    : "Verifique o arquivo " + nome +
+                          " ou grave-o de novo com o comando spedfiscal config -o " + nome +
+                          " (veja spedfiscal --help).",
                 "Mensagem: " + motivo};
     return r;
 }

@@ -24,12 +24,18 @@ struct ResultadoAbertura {
     std::string mensagem(std::string_view separador = "\n\n") const;
 };
 
+// Who shows the outcome: the message says how to correct the settings there
+// (the window's menu, or the command spedfiscal config).
+enum class TFrente { Janela, LinhaDeComando };
+
 // Reads `arquivoIni` (Conexao.ini in the program's folder) and opens
 // `conexao` with its settings, closing it first. Never throws for a missing
 // file or a refused connection: they come back as the outcome with their
 // message ("Mensagem: " followed by the server's text, which never holds the
-// password). A file that exists but cannot be read also comes back as a
-// failed opening with its reason.
-ResultadoAbertura AbreConexao(Conexao& conexao, const std::filesystem::path& arquivoIni);
+// password). A file that exists but cannot be read or holds a mistake
+// (ErroConfiguracaoConexao: the file and the key named) also comes back as a
+// failed opening with its reason. The messages name the file.
+ResultadoAbertura AbreConexao(Conexao& conexao, const std::filesystem::path& arquivoIni,
+                              TFrente frente = TFrente::Janela);
 
 } // namespace db

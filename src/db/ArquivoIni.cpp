@@ -1,7 +1,7 @@
 #include "db/ArquivoIni.h"
 
 #include "db/CodigoPagina.h"
-#include "db/Plataforma.h"
+#include "efd/TArquivoSeguro.h"
 
 #include <fstream>
 #include <iterator>
@@ -55,13 +55,26 @@ std::optional<std::pair<std::string_view, std::string_view>> ChaveValor(std::str
 
 } // namespace
 
-std::optional<ArquivoIni> ArquivoIni::le(const std::filesystem::path& arquivo) {
+std::optional<std::string> ArquivoIni::leBytes(const std::filesystem::path& arquivo) {
     std::error_code ec;
     if (!std::filesystem::exists(arquivo, ec)) return std::nullopt;
     std::ifstream f(arquivo, std::ios::binary);
     if (!f) throw std::runtime_error("Não foi possível ler o arquivo " + arquivo.string());
-    const std::string bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    std::string bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
     if (f.bad()) throw std::runtime_error("Não foi possível ler o arquivo " + arquivo.string());
+    return bytes;
+}
+
+std::optional<ArquivoIni> ArquivoIni::le(const std::filesystem::path& arquivo) {
+    const auto bytes = leBytes(arquivo);
+    if (!bytes) return std::nullopt;
+    return deBytes(*bytes);
+}
+
+ArquivoIni ArquivoIni::deBytes(std::string_view bytes) {
+    // Notepad's UTF-8 starts with a byte order mark.
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    if (bytes.starts_with(bom)) return deTexto(bytes.substr(bom.size()));
     return deTexto(Cp1252ParaUtf8(bytes));
 }
 
@@ -91,6 +104,12 @@ std::optional<std::string> ArquivoIni::valor(std::string_view secao, std::string
             return std::string(kv->second);
     }
     return std::nullopt;
+}
+
+bool ArquivoIni::temSecao(std::string_view secao) const {
+    for (const auto& linha : m_linhas)
+        if (auto nome = NomeSecao(linha); nome && IguaisSemCaixa(*nome, secao)) return true;
+    return false;
 }
 
 void ArquivoIni::define(std::string_view secao, std::string_view chave, std::string_view valor) {
@@ -132,25 +151,11 @@ std::string ArquivoIni::texto() const {
 }
 
 void ArquivoIni::grava(const std::filesystem::path& arquivo, bool soDoDono) const {
-    std::filesystem::path temporario = arquivo;
-    temporario += ".tmp";
-    if (soDoDono) CriaArquivoSoDoDono(temporario);
-    {
-        std::ofstream f(temporario, std::ios::binary | std::ios::trunc);
-        const std::string bytes = Utf8ParaCp1252(texto());
-        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        f.close();
-        if (!f) {
-            std::error_code ec;
-            std::filesystem::remove(temporario, ec);
-            throw std::runtime_error("Não foi possível gravar o arquivo " + arquivo.string());
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporario, arquivo, ec);
-    if (ec) {
-        std::filesystem::remove(temporario, ec);
-        throw std::runtime_error("Não foi possível gravar o arquivo " + arquivo.string());
+    try {
+        efd::GravaArquivoSeguro(arquivo.string(), Utf8ParaCp1252(texto()),
+                                soDoDono ? std::optional<unsigned>(0600) : std::nullopt);
+    } catch (const efd::EArquivoSeguro& e) {
+        throw std::runtime_error(e.what());
     }
 }
 

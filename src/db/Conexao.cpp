@@ -3,9 +3,15 @@
 #include "db/Comando.h"
 #include "db/Consulta.h"
 #include "db/ErroBanco.h"
+#include "db/ErroCliente.h"
 
 #include <mysql.h>
 
+#ifndef _WIN32
+#include <sys/socket.h>
+#endif
+
+#include <cerrno>
 #include <mutex>
 
 namespace db {
@@ -23,10 +29,6 @@ bool ComecaSemCaixa(std::string_view texto, std::string_view prefixo) {
     return true;
 }
 
-ErroBanco ErroDoCliente(MYSQL* mysql) {
-    return ErroBanco(mysql_error(mysql), mysql_errno(mysql), mysql_sqlstate(mysql));
-}
-
 // Modes that make the ERP's MySQL 5 queries fail: the two themselves and the
 // combination modes that switch ANSI_QUOTES or ONLY_FULL_GROUP_BY on again
 // when the mode list is set back.
@@ -38,6 +40,28 @@ bool ModoRetirado(std::string_view modo) {
 }
 
 } // namespace
+
+ErroBanco ErroDoCliente(MYSQL* mysql, MYSQL_STMT* stmt) {
+    // The system's error of the failed read or write, before anything else
+    // changes it: a read that waited beyond the time limit ends with ETIMEDOUT.
+    const int erroSistema = errno;
+    unsigned codigo = stmt ? mysql_stmt_errno(stmt) : 0;
+    std::string texto = stmt && codigo ? mysql_stmt_error(stmt) : "";
+    std::string estado = stmt && codigo ? mysql_stmt_sqlstate(stmt) : "";
+    if (codigo == 0 && mysql) {
+        codigo = mysql_errno(mysql);
+        texto = mysql_error(mysql);
+        estado = mysql_sqlstate(mysql);
+    }
+    unsigned int limite = 0;
+    if ((codigo == 2013 || codigo == 2006) && erroSistema == ETIMEDOUT && mysql)
+        mysql_get_optionv(mysql, MYSQL_OPT_READ_TIMEOUT, &limite);
+    if (texto.empty())
+        texto = codigo ? "erro " + std::to_string(codigo) + " da biblioteca do MariaDB, sem descrição"
+                       : "o servidor fechou a conexão ou não respondeu, sem dar o motivo";
+    if (estado == "00000") estado.clear();
+    return ErroBanco(texto, codigo ? codigo : 2013, estado, static_cast<int>(limite));
+}
 
 bool ProtocoloSuportado(std::string_view protocolo) {
     for (std::string_view familia : {"mysqld", "mysql", "mariadb"}) {
@@ -74,6 +98,12 @@ void Conexao::abre(const ConfiguracaoConexao& c) {
     if (!mysql) throw ErroBanco("Memória insuficiente para abrir a conexão.");
     const unsigned int espera = 15;
     mysql_optionsv(mysql.get(), MYSQL_OPT_CONNECT_TIMEOUT, &espera);
+    // Without these a frozen server would hang the run forever.
+    const unsigned int limite = c.tempoLimite > 0
+                                    ? static_cast<unsigned int>(c.tempoLimite)
+                                    : static_cast<unsigned int>(ConfiguracaoConexao::TempoLimitePadrao);
+    mysql_optionsv(mysql.get(), MYSQL_OPT_READ_TIMEOUT, &limite);
+    mysql_optionsv(mysql.get(), MYSQL_OPT_WRITE_TIMEOUT, &limite);
     // A server must not be able to ask for a file of this machine.
     const unsigned int semArquivoLocal = 0;
     mysql_optionsv(mysql.get(), MYSQL_OPT_LOCAL_INFILE, &semArquivoLocal);
@@ -87,6 +117,8 @@ void Conexao::abre(const ConfiguracaoConexao& c) {
         throw ErroDoCliente(mysql.get());
 
     m_mysql = std::move(mysql);
+    m_tempoLimite = static_cast<int>(limite);
+    m_socket = static_cast<int>(mysql_get_socket(m_mysql.get()));
     ++m_geracao;
     m_ocupadaPor = nullptr;
     try {
@@ -132,8 +164,19 @@ void Conexao::preparaSessao() {
 }
 
 void Conexao::fecha() {
+    m_socket = -1;
     m_mysql.reset();
     m_ocupadaPor = nullptr;
+}
+
+void Conexao::interrompe() noexcept {
+    const int s = m_socket.load();
+    if (s < 0) return;
+#ifdef _WIN32
+    ::shutdown(static_cast<SOCKET>(s), SD_BOTH);
+#else
+    ::shutdown(s, SHUT_RDWR);
+#endif
 }
 
 void Conexao::ocupa(const void* leitor) {

@@ -2,6 +2,7 @@
 
 #include "db/ConfiguracaoConexao.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,6 +45,15 @@ public:
     void fecha();
     bool aberta() const { return m_mysql != nullptr; }
 
+    // Seconds a read or write may wait for the server (TEMPO_LIMITE).
+    int tempoLimite() const { return m_tempoLimite; }
+
+    // Breaks the connection at once, from any thread or a signal handler: a
+    // statement waiting for the server (a frozen one, a long query) fails
+    // right away with a lost connection. The connection must be opened again
+    // afterwards. Does nothing when it is closed.
+    void interrompe() noexcept;
+
     // The server's version text, e.g. "10.11.6-MariaDB-0+deb12u1".
     std::string versaoServidor() const;
 
@@ -70,6 +80,8 @@ private:
         void operator()(st_mysql* m) const;
     };
     std::unique_ptr<st_mysql, Fechador> m_mysql;
+    std::atomic<int> m_socket{-1};
+    int m_tempoLimite = ConfiguracaoConexao::TempoLimitePadrao;
     std::uint64_t m_geracao = 0;
     const void* m_ocupadaPor = nullptr;
 };

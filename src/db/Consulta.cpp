@@ -2,6 +2,7 @@
 
 #include "db/Conexao.h"
 #include "db/ErroBanco.h"
+#include "db/ErroCliente.h"
 
 #include <mysql.h>
 
@@ -217,8 +218,7 @@ void LigaColunas(MYSQL_STMT* stmt, MYSQL_RES* meta, std::vector<CampoLido>& camp
             break;
         }
     }
-    if (mysql_stmt_bind_result(stmt, binds.data()) != 0)
-        throw ErroBanco(mysql_stmt_error(stmt), mysql_stmt_errno(stmt), mysql_stmt_sqlstate(stmt));
+    if (mysql_stmt_bind_result(stmt, binds.data()) != 0) throw ErroDaInstrucao(stmt);
 }
 
 } // namespace
@@ -230,8 +230,7 @@ void Consulta::abre() {
 
     std::unique_ptr<MYSQL_RES, LiberaMeta> meta(mysql_stmt_result_metadata(stmt));
     if (!meta) {
-        if (mysql_stmt_errno(stmt) != 0)
-            throw ErroBanco(mysql_stmt_error(stmt), mysql_stmt_errno(stmt), mysql_stmt_sqlstate(stmt));
+        if (mysql_stmt_errno(stmt) != 0) throw ErroDaInstrucao(stmt);
         throw ErroBanco("A instrução SQL da consulta não devolve linhas.");
     }
 
@@ -247,7 +246,7 @@ void Consulta::abre() {
         if (!r.comCursor && mysql_stmt_store_result(stmt) != 0) {
             // A server that opened no cursor sent the rows at once: they are
             // kept on this side so that the connection stays usable.
-            throw ErroBanco(mysql_stmt_error(stmt), mysql_stmt_errno(stmt), mysql_stmt_sqlstate(stmt));
+            throw ErroDaInstrucao(stmt);
         }
     }
     // Until the result is set up, a failure frees what the server sent.
@@ -299,11 +298,10 @@ bool Consulta::proximo() {
         b.buffer = c.texto.data();
         b.buffer_length = static_cast<unsigned long>(c.texto.size());
         if (mysql_stmt_fetch_column(stmt, &b, static_cast<unsigned int>(i), 0) != 0)
-            throw ErroBanco(mysql_stmt_error(stmt), mysql_stmt_errno(stmt), mysql_stmt_sqlstate(stmt));
+            throw ErroDaInstrucao(stmt);
         religar = true;
     }
-    if (religar && mysql_stmt_bind_result(stmt, r.binds.data()) != 0)
-        throw ErroBanco(mysql_stmt_error(stmt), mysql_stmt_errno(stmt), mysql_stmt_sqlstate(stmt));
+    if (religar && mysql_stmt_bind_result(stmt, r.binds.data()) != 0) throw ErroDaInstrucao(stmt);
     r.linhaAtual = true;
     return true;
 }
@@ -327,12 +325,10 @@ void Consulta::fecha() {
         // library reads and drops them, then the connection is free.
         r.ocupando = false;
         conexao().libera(m_r.get());
-        if (mysql_stmt_free_result(stmt) != 0)
-            throw ErroBanco(mysql_stmt_error(stmt), mysql_stmt_errno(stmt), mysql_stmt_sqlstate(stmt));
+        if (mysql_stmt_free_result(stmt) != 0) throw ErroDaInstrucao(stmt);
     } else if (r.comCursor && !r.terminou) {
         // Rows left on the server: close its cursor.
-        if (mysql_stmt_reset(stmt) != 0)
-            throw ErroBanco(mysql_stmt_error(stmt), mysql_stmt_errno(stmt), mysql_stmt_sqlstate(stmt));
+        if (mysql_stmt_reset(stmt) != 0) throw ErroDaInstrucao(stmt);
     } else {
         mysql_stmt_free_result(stmt);
     }

@@ -2,6 +2,7 @@
 
 #include "db/Conexao.h"
 #include "db/ErroBanco.h"
+#include "db/ErroCliente.h"
 #include "db/TextoSql.h"
 
 #include <mysql.h>
@@ -207,7 +208,7 @@ st_mysql_stmt* Instrucao::executaPreparada() {
     if (!d.stmt || d.geracao != d.conexao->geracao()) {
         d.stmt.reset();
         std::unique_ptr<MYSQL_STMT, FechaStmt> stmt(mysql_stmt_init(mysql));
-        if (!stmt) throw ErroBanco(mysql_error(mysql), mysql_errno(mysql), mysql_sqlstate(mysql));
+        if (!stmt) throw ErroDoCliente(mysql);
         if (d.comCursor) {
             // A read-only cursor keeps the rows on the server and fetches them
             // in batches: the client holds one batch, not the whole result,
@@ -220,8 +221,7 @@ st_mysql_stmt* Instrucao::executaPreparada() {
         }
         const std::string& texto = d.traduzido.sql;
         if (mysql_stmt_prepare(stmt.get(), texto.data(), texto.size()) != 0)
-            throw ErroBanco(mysql_stmt_error(stmt.get()), mysql_stmt_errno(stmt.get()),
-                            mysql_stmt_sqlstate(stmt.get()));
+            throw ErroDaInstrucao(stmt.get());
         if (mysql_stmt_param_count(stmt.get()) != d.traduzido.usos.size())
             throw ErroBanco("O servidor contou outro número de parâmetros na instrução SQL.");
         d.stmt = std::move(stmt);
@@ -266,7 +266,7 @@ st_mysql_stmt* Instrucao::executaPreparada() {
     }
     if ((!d.binds.empty() && mysql_stmt_bind_param(stmt, d.binds.data()) != 0) ||
         mysql_stmt_execute(stmt) != 0)
-        throw ErroBanco(mysql_stmt_error(stmt), mysql_stmt_errno(stmt), mysql_stmt_sqlstate(stmt));
+        throw ErroDaInstrucao(stmt);
     return stmt;
 }
 

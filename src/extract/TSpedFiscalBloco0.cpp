@@ -13,12 +13,6 @@ using geracao::SomenteNumeros;
 
 namespace {
 
-// The code lists start with the comma that AdicionaCodigo puts before every
-// code; once the document blocks are done it is taken off.
-void TiraVirgulaInicial(geracao::TListaCodigos& lista) {
-    if (!lista.empty() && lista.front() == ',') lista.erase(0, 1);
-}
-
 // The number a text column holds (cidade.sigla is the municipality code kept
 // as text); 0 when it is not an integer.
 int Inteiro(const db::Consulta& q, db::Coluna c) {
@@ -35,12 +29,6 @@ void TSpedFiscalBloco0::RegistroProcessado() {
 
 void TSpedFiscalBloco0::gerar(bool gerarBloco) {
     if (!gerarBloco) return;
-
-    TiraVirgulaInicial(m_contexto.ListaParticipantes);
-    TiraVirgulaInicial(m_contexto.ListaUnidades);
-    TiraVirgulaInicial(m_contexto.ListaItens);
-    TiraVirgulaInicial(m_contexto.ListaInfComplementares);
-    TiraVirgulaInicial(m_contexto.ListaObservacoes);
 
     // Every step runs, whatever the ones before it found.
     ComDados = false;
@@ -184,6 +172,7 @@ TSpedFiscalBloco0::Alteracoes0175(const std::vector<std::string>& participantes)
 }
 
 bool TSpedFiscalBloco0::Registro0150() {
+    const geracao::TPassoGeracao passo(m_contexto, "a leitura dos participantes (0150)");
     db::Conexao& conexao = *m_contexto.ConexaoGeracao;
     const std::vector<std::string> participantes = geracao::CodigosDistintos(m_contexto.ListaParticipantes);
     // In bulk the changes are read first; the participants' query then runs
@@ -281,10 +270,10 @@ void TSpedFiscalBloco0::AdicionaUnidadesDosItens(const std::vector<std::string>&
     const db::Coluna cUnid = q.coluna("unid");
     while (q.proximo())
         geracao::AdicionaCodigo(q.consulta().texto(cUnid), m_contexto.ListaUnidades);
-    TiraVirgulaInicial(m_contexto.ListaUnidades);
 }
 
 bool TSpedFiscalBloco0::Registro0190() {
+    const geracao::TPassoGeracao passo(m_contexto, "a leitura das unidades de medida (0190)");
     TConsultaPorCodigos q(
         *m_contexto.ConexaoGeracao,
         "SELECT DISTINCT '0190' AS reg, u.codigo AS unid, u.descricao AS descr FROM unidade u "
@@ -340,6 +329,7 @@ TSpedFiscalBloco0::Alteracoes0205(const std::vector<std::string>& itens) {
 }
 
 bool TSpedFiscalBloco0::Registro0200(const std::vector<std::string>& itens) {
+    const geracao::TPassoGeracao passo(m_contexto, "a leitura dos itens (0200)");
     db::Conexao& conexao = *m_contexto.ConexaoGeracao;
     const bool emLote = EmLote();
     std::unordered_map<std::int64_t, efd::TRegistro0205> alteracoes;

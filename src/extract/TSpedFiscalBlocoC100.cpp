@@ -492,6 +492,7 @@ struct TSpedFiscalBlocoC::TNotasC100 {
 };
 
 bool TSpedFiscalBlocoC::GerarRegistroC100() {
+    const geracao::TPassoGeracao passo(m_contexto, "a leitura das notas fiscais (C100)");
     db::Conexao& conexao = *m_contexto.ConexaoGeracao;
     const efd::TSPEDFiscal& writer = *m_contexto.SpedFiscalGeracao;
 
@@ -624,6 +625,8 @@ bool TSpedFiscalBlocoC::GerarRegistroC100() {
 }
 
 void TSpedFiscalBlocoC::GerarRegistroC110(TConsultasC100& consultas, std::int64_t nota) {
+    const geracao::TPassoGeracao passo(m_contexto,
+                                       "a leitura das informações complementares das notas (C110)");
     auto& c110 = consultas.C110;
     c110.q.paramInteiro("pnota", nota);
     const TColunasC110& c = c110.abre();
@@ -656,6 +659,7 @@ void TSpedFiscalBlocoC::GerarRegistroC110(TConsultasC100& consultas, std::int64_
 }
 
 void TSpedFiscalBlocoC::GerarRegistroC140(TConsultasC100& consultas, std::int64_t nota) {
+    const geracao::TPassoGeracao passo(m_contexto, "a leitura das faturas (C140)");
     auto& c140 = consultas.C140;
     c140.q.paramInteiro("pnota", nota);
     const TColunasC140& c = c140.abre();
@@ -675,6 +679,7 @@ void TSpedFiscalBlocoC::GerarRegistroC140(TConsultasC100& consultas, std::int64_
 }
 
 void TSpedFiscalBlocoC::GerarRegistroC160(TConsultasC100& consultas, std::int64_t nota) {
+    const geracao::TPassoGeracao passo(m_contexto, "a leitura dos volumes transportados (C160)");
     auto& c160 = consultas.C160;
     c160.q.paramInteiro("pnota", nota);
     const TColunasC160& c = c160.abre();
@@ -687,6 +692,7 @@ void TSpedFiscalBlocoC::GerarRegistroC160(TConsultasC100& consultas, std::int64_
 }
 
 void TSpedFiscalBlocoC::GerarRegistroC170(TConsultasC100& consultas, std::int64_t nota) {
+    const geracao::TPassoGeracao passo(m_contexto, "a leitura dos itens (C170)");
     // Profile C carries no items.
     if (m_contexto.PerfilGeracao == efd::pfPerfilC) return;
 
@@ -710,6 +716,7 @@ void TSpedFiscalBlocoC::GerarRegistroC170(TConsultasC100& consultas, std::int64_
 }
 
 void TSpedFiscalBlocoC::GerarRegistroC190(TConsultasC100& consultas, std::int64_t nota) {
+    const geracao::TPassoGeracao passo(m_contexto, "a leitura dos totais por CST, CFOP e alíquota (C190)");
     auto& c190 = consultas.C190;
     c190.q.paramInteiro("pnota", nota);
     c190.q.paramTexto("perfil", geracao::PerfilToStr(m_contexto.PerfilGeracao));
@@ -721,6 +728,7 @@ void TSpedFiscalBlocoC::GerarRegistroC190(TConsultasC100& consultas, std::int64_
 }
 
 void TSpedFiscalBlocoC::GerarRegistroC195(TConsultasC100& consultas, std::int64_t nota) {
+    const geracao::TPassoGeracao passo(m_contexto, "a leitura das observações das notas (C195)");
     auto& c195 = consultas.C195;
     c195.q.paramInteiro("pnota", nota);
     const TColunasC195& c = c195.abre();
@@ -744,6 +752,8 @@ db::Consulta TSpedFiscalBlocoC::ConsultaDoPeriodo(std::string_view sql) {
 }
 
 void TSpedFiscalBlocoC::GerarRegistroC110EmLote(const TNotasC100& notas) {
+    const geracao::TPassoGeracao passo(m_contexto,
+                                       "a leitura das informações complementares das notas (C110)");
     // The C110 read, with the information each one carries: its processes
     // and collection documents follow.
     struct TInformacao {
@@ -811,6 +821,7 @@ void TSpedFiscalBlocoC::GerarRegistroC110EmLote(const TNotasC100& notas) {
 }
 
 void TSpedFiscalBlocoC::GerarRegistroC140EmLote(const TNotasC100& notas) {
+    const geracao::TPassoGeracao passo(m_contexto, "a leitura das faturas (C140)");
     struct TTitulo {
         std::int64_t fatura = 0;
         efd::TRegistroC140* registro = nullptr;
@@ -847,6 +858,7 @@ void TSpedFiscalBlocoC::GerarRegistroC140EmLote(const TNotasC100& notas) {
 }
 
 void TSpedFiscalBlocoC::GerarRegistroC160EmLote(const TNotasC100& notas) {
+    const geracao::TPassoGeracao passo(m_contexto, "a leitura dos volumes transportados (C160)");
     db::Consulta q = ConsultaDoPeriodo(SqlC160EmLote);
     q.abre();
     const db::Coluna cNota = q.coluna("nota");
@@ -860,6 +872,7 @@ void TSpedFiscalBlocoC::GerarRegistroC160EmLote(const TNotasC100& notas) {
 }
 
 void TSpedFiscalBlocoC::GerarRegistroC170EmLote(const TNotasC100& notas) {
+    const geracao::TPassoGeracao passo(m_contexto, "a leitura dos itens (C170)");
     // Profile C carries no items.
     if (m_contexto.PerfilGeracao == efd::pfPerfilC) return;
 
@@ -882,6 +895,7 @@ void TSpedFiscalBlocoC::GerarRegistroC170EmLote(const TNotasC100& notas) {
 }
 
 void TSpedFiscalBlocoC::GerarRegistroC190EmLote(const TNotasC100& notas) {
+    const geracao::TPassoGeracao passo(m_contexto, "a leitura dos totais por CST, CFOP e alíquota (C190)");
     const bool perfilC = m_contexto.PerfilGeracao == efd::pfPerfilC;
     // The invoices whose totals the server has to group (see SoDigitos).
     std::vector<std::int64_t> peloServidor;
@@ -955,6 +969,7 @@ void TSpedFiscalBlocoC::GerarRegistroC190EmLote(const TNotasC100& notas) {
 }
 
 void TSpedFiscalBlocoC::GerarRegistroC195EmLote(const TNotasC100& notas) {
+    const geracao::TPassoGeracao passo(m_contexto, "a leitura das observações das notas (C195)");
     db::Consulta q = ConsultaDoPeriodo(SqlC195EmLote);
     q.abre();
     const db::Coluna cNota = q.coluna("nota");

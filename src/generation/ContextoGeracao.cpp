@@ -9,11 +9,45 @@
 
 namespace geracao {
 
+TListaCodigos::TListaCodigos(std::initializer_list<std::string_view> codigos) {
+    for (std::string_view c : codigos)
+        AdicionaCodigo(c, *this);
+}
+
+void TListaCodigos::Acrescenta(std::string_view codigo) {
+    for (std::size_t tamanho = codigo.size();; tamanho >>= 7) {
+        const auto b = static_cast<unsigned char>(tamanho & 0x7F);
+        if (tamanho < 0x80) {
+            m_dados.push_back(static_cast<char>(b));
+            break;
+        }
+        m_dados.push_back(static_cast<char>(b | 0x80));
+    }
+    m_dados.append(codigo);
+    ++m_quantidade;
+}
+
+std::vector<std::string> TListaCodigos::Codigos() const {
+    std::vector<std::string> r;
+    r.reserve(m_quantidade);
+    ParaCada([&](std::string_view c) { r.emplace_back(c); });
+    return r;
+}
+
+std::ostream& operator<<(std::ostream& os, const TListaCodigos& lista) {
+    os << '{';
+    bool primeiro = true;
+    lista.ParaCada([&](std::string_view c) {
+        os << (primeiro ? "\"" : ", \"") << c << '"';
+        primeiro = false;
+    });
+    return os << '}';
+}
+
 void AdicionaCodigo(std::string_view codigo, TListaCodigos& lista) {
     const std::string aparado = Apara(codigo);
     if (aparado.empty()) return;
-    lista.push_back(',');
-    lista.append(aparado);
+    lista.Acrescenta(aparado);
 }
 
 std::vector<std::string> CodigosDistintos(const TListaCodigos& lista) {
@@ -22,13 +56,9 @@ std::vector<std::string> CodigosDistintos(const TListaCodigos& lista) {
     // the distinct codes are copied and sorted.
     std::unordered_set<std::string_view> vistos;
     std::vector<std::string> codigos;
-    std::string_view resto(lista);
-    while (!resto.empty()) {
-        const std::size_t fim = std::min(resto.find(','), resto.size());
-        const std::string_view codigo = resto.substr(0, fim);
-        if (!codigo.empty() && vistos.insert(codigo).second) codigos.emplace_back(codigo);
-        resto.remove_prefix(std::min(fim + 1, resto.size()));
-    }
+    lista.ParaCada([&](std::string_view codigo) {
+        if (vistos.insert(codigo).second) codigos.emplace_back(codigo);
+    });
     std::sort(codigos.begin(), codigos.end());
     return codigos;
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <initializer_list>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,9 +18,48 @@ class Conexao;
 
 namespace geracao {
 
-// A code list: every appended code is preceded by one comma (",12,7,12"),
-// in the order met, duplicates included.
-using TListaCodigos = std::string;
+// A code list: the codes in the order met, duplicates included, each kept
+// whole whatever characters it holds (a unit code "K,G"). A large month lists
+// millions of codes: they are kept one after the other in one buffer, each
+// after its length.
+class TListaCodigos {
+public:
+    TListaCodigos() = default;
+    // Each code appended as AdicionaCodigo does.
+    TListaCodigos(std::initializer_list<std::string_view> codigos);
+
+    // Appends a code as it is.
+    void Acrescenta(std::string_view codigo);
+    bool empty() const { return m_quantidade == 0; }
+    std::size_t size() const { return m_quantidade; }
+    void clear() {
+        m_dados.clear();
+        m_quantidade = 0;
+    }
+    // Calls `f(std::string_view)` for every code, in order.
+    template <class F> void ParaCada(F&& f) const {
+        std::size_t i = 0;
+        while (i < m_dados.size()) {
+            std::size_t tamanho = 0;
+            for (int deslocamento = 0;; deslocamento += 7) {
+                const auto b = static_cast<unsigned char>(m_dados[i++]);
+                tamanho |= static_cast<std::size_t>(b & 0x7F) << deslocamento;
+                if ((b & 0x80) == 0) break;
+            }
+            f(std::string_view(m_dados).substr(i, tamanho));
+            i += tamanho;
+        }
+    }
+    // The codes, in order.
+    std::vector<std::string> Codigos() const;
+
+    friend bool operator==(const TListaCodigos& a, const TListaCodigos& b) { return a.m_dados == b.m_dados; }
+    friend std::ostream& operator<<(std::ostream& os, const TListaCodigos& lista);
+
+private:
+    std::string m_dados;
+    std::size_t m_quantidade = 0;
+};
 
 // Appends a code to a code list: blanks trimmed; an empty code is ignored.
 void AdicionaCodigo(std::string_view codigo, TListaCodigos& lista);
@@ -56,6 +100,30 @@ struct TContextoGeracao {
     TListaCodigos ListaObservacoes;
     // Called by the extractors after each row they turn into a register.
     std::function<void()> ProcessaMensagens;
+    // What the run is reading or writing, for the message of a failure ("a
+    // leitura dos itens (C170)"): the run sets it for each block, the
+    // extractors for their steps (TPassoGeracao).
+    const char* Passo = nullptr;
+};
+
+// Names the step under way in the context while it lives. A step left by an
+// exception keeps its name, so that the run's message names where it failed.
+class TPassoGeracao {
+public:
+    TPassoGeracao(TContextoGeracao& contexto, const char* passo)
+        : m_contexto(contexto), m_anterior(contexto.Passo), m_excecoes(std::uncaught_exceptions()) {
+        contexto.Passo = passo;
+    }
+    ~TPassoGeracao() {
+        if (std::uncaught_exceptions() == m_excecoes) m_contexto.Passo = m_anterior;
+    }
+    TPassoGeracao(const TPassoGeracao&) = delete;
+    TPassoGeracao& operator=(const TPassoGeracao&) = delete;
+
+private:
+    TContextoGeracao& m_contexto;
+    const char* m_anterior;
+    int m_excecoes;
 };
 
 // Fills the context for a run. The indexes are those of the option groups:

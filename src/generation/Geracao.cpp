@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <filesystem>
-#include <random>
-#include <system_error>
+#include <optional>
+
+#include "db/ErroBanco.h"
+#include "efd/TArquivoSeguro.h"
 
 #include "generation/Funcoes.h"
 
@@ -65,21 +67,68 @@ int CodigoEmpresa(const std::string& textoCombo) {
 
 namespace {
 
-// A name beside the target that no other run uses.
-fs::path NomeTemporario(const fs::path& destino) {
-    std::random_device rd;
-    std::uniform_int_distribution<unsigned> dist(0, 0xFFFFFF);
-    for (;;) {
-        char sufixo[16];
-        std::snprintf(sufixo, sizeof sufixo, ".%06x.tmp", dist(rd));
-        fs::path p = destino;
-        p += sufixo;
-        std::error_code ec;
-        if (!fs::exists(p, ec)) return p;
+// The check of the finished file, over the bytes this run wrote (read through
+// its own handle: another run may already have put its file under the name).
+std::vector<efd::TAchado> VerificaGerado(const efd::TArquivoSeguro& arquivo) {
+    efd::TVerificadorEFD verificador;
+    try {
+        arquivo.Le([&](std::string_view pedaco) { verificador.Acrescenta(pedaco); });
+    } catch (const efd::EArquivoSeguro& erro) {
+        return {efd::TAchado{0, efd::TGravidade::Erro, erro.what(), {}}};
     }
+    return verificador.Conclui();
 }
 
 } // namespace
+
+const char* NomeDoPasso(TBlocoGeracao bloco) {
+    switch (bloco) {
+    case TBlocoGeracao::Bloco0:
+        return "a extração do bloco 0";
+    case TBlocoGeracao::BlocoC:
+        return "a extração do bloco C";
+    case TBlocoGeracao::BlocoD:
+        return "a extração do bloco D";
+    case TBlocoGeracao::BlocoE:
+        return "a extração do bloco E";
+    case TBlocoGeracao::BlocoG:
+        return "a extração do bloco G";
+    case TBlocoGeracao::BlocoH:
+        return "a extração do bloco H";
+    case TBlocoGeracao::Bloco1:
+        return "a extração do bloco 1";
+    case TBlocoGeracao::Bloco9:
+        return "a extração do bloco 9";
+    case TBlocoGeracao::BlocoK:
+        return "a extração do bloco K";
+    }
+    return "a geração";
+}
+
+void RelancaComPasso(const std::string& passo) {
+    try {
+        throw;
+    } catch (const db::ErroBanco& e) {
+        const std::string detalhe = *e.what() ? e.what() : "sem descrição";
+        if (e.tempoEsgotado())
+            throw db::ErroBanco("O servidor do banco de dados não respondeu durante " + passo + " (esperou " +
+                                    std::to_string(e.tempoLimite()) +
+                                    " segundos; veja TEMPO_LIMITE no arquivo Conexao.ini): " + detalhe + ".",
+                                e.codigo(), e.sqlState(), e.tempoLimite());
+        if (e.conexaoPerdida())
+            throw db::ErroBanco("Conexão com o servidor perdida durante " + passo + ": " + detalhe + ".",
+                                e.codigo(), e.sqlState());
+        if (!*e.what())
+            throw db::ErroBanco("Erro do banco de dados sem descrição durante " + passo + ".", e.codigo(),
+                                e.sqlState());
+        throw;
+    } catch (const EGeracaoCancelada&) {
+        throw;
+    } catch (const std::exception& e) {
+        if (!*e.what()) throw std::runtime_error("Erro sem descrição durante " + passo + ".");
+        throw;
+    }
+}
 
 TGeracao::TGeracao(db::Conexao* conexao, efd::TSPEDFiscal& writer, TFabricaExtratores fabrica)
     : m_conexao(conexao), m_writer(writer), m_fabrica(std::move(fabrica)) {
@@ -101,7 +150,9 @@ void TGeracao::Executa(const TEntradasGeracao& e, const TEventosGeracao& eventos
     m_writer.CancelaGeracao();
 
     const fs::path destino(e.NomeArquivo);
-    fs::path temporario;
+    // The file is created once, beside the target, and written only through
+    // its own handle; it takes the target's name when complete.
+    std::optional<efd::TArquivoSeguro> arquivo;
     std::array<std::unique_ptr<TExtrator>, QuantidadeBlocos> extratores;
     try {
         const int codEmpresa = CodigoEmpresa(e.Empresa);
@@ -112,8 +163,9 @@ void TGeracao::Executa(const TEntradasGeracao& e, const TEventosGeracao& eventos
             m_contexto.AtividadeGeracao == efd::atIndustrial ? e.ClassificacaoIndustrial : std::string();
         m_contexto.ClasseConsumo = e.ClasseConsumo;
 
-        temporario = NomeTemporario(destino);
-        PreparaEscrita(m_writer, temporario.string(), e.DataInicial, e.DataFinal);
+        arquivo.emplace(destino.string());
+        m_writer.Saida(&arquivo->Fluxo());
+        PreparaEscrita(m_writer, arquivo->Temporario(), e.DataInicial, e.DataFinal);
 
         if (m_fabrica)
             for (std::size_t i = 0; i < extratores.size(); ++i)
@@ -121,27 +173,31 @@ void TGeracao::Executa(const TEntradasGeracao& e, const TEventosGeracao& eventos
 
         for (TBlocoGeracao bloco : OrdemExecucao) {
             processa();
+            m_contexto.Passo = NomeDoPasso(bloco);
             if (auto& extrator = extratores[static_cast<std::size_t>(bloco)]) extrator->gerar(e.Bloco(bloco));
             passo({});
         }
         processa();
+        m_contexto.Passo = "a gravação do arquivo";
         m_writer.SaveFileTXT();
-        std::error_code ec;
-        fs::rename(temporario, destino, ec);
-        if (ec)
-            throw std::runtime_error("Não foi possível gravar o arquivo \"" + destino.string() +
-                                     "\": " + ec.message());
-        temporario.clear();
+        m_writer.Saida(nullptr);
+        arquivo->Publica();
+        m_contexto.Passo = nullptr;
     } catch (...) {
         m_writer.CancelaGeracao();
-        if (!temporario.empty()) {
-            std::error_code ec;
-            fs::remove(temporario, ec);
-        }
+        m_writer.Saida(nullptr);
+        arquivo.reset();
         m_contexto.ProcessaMensagens = nullptr;
-        throw;
+        const char* onde = m_contexto.Passo;
+        m_contexto.Passo = nullptr;
+        // A cancellation may break the connection to end a wait for the
+        // server: whatever failed after it, the run was cancelled.
+        if (eventos.Cancelado && eventos.Cancelado()) throw EGeracaoCancelada();
+        RelancaComPasso(onde ? onde : "a preparação da geração");
     }
     m_contexto.ProcessaMensagens = nullptr;
+    if (eventos.ArquivoVerificado) eventos.ArquivoVerificado(VerificaGerado(*arquivo));
+    arquivo.reset();
     passo(destino.string());
 }
 

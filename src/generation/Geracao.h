@@ -8,6 +8,7 @@
 #include <string>
 
 #include "efd/TSPEDFiscal.h"
+#include "efd/TVerificadorEFD.h"
 #include "generation/ContextoGeracao.h"
 
 namespace geracao {
@@ -93,6 +94,10 @@ struct TEventosGeracao {
     std::function<void(const std::string& arquivoGerado)> PassoConcluido;
     // Polled between steps and rows: true ends the run, nothing written.
     std::function<bool()> Cancelado;
+    // When set, the finished file is checked (efd::TVerificadorEFD) once it
+    // is in place, reading the bytes this run wrote through its own handle,
+    // and the findings come here (before the last PassoConcluido).
+    std::function<void(const std::vector<efd::TAchado>&)> ArquivoVerificado;
 };
 
 // The user stopped the run.
@@ -103,8 +108,10 @@ public:
 
 // The generation run: fills the context, prepares the writer, runs the
 // extractors and saves the file. The file is first written beside the target
-// under a temporary name and put in place only when it is complete: a failed
-// or cancelled run leaves the user's previous file as it was.
+// under a temporary name (efd::TArquivoSeguro: created once, exclusively,
+// written through its handle) and put in place, flushed to the disk, only
+// when it is complete: a failed or cancelled run leaves the user's previous
+// file as it was, and the new file keeps the previous one's permissions.
 class TGeracao {
 public:
     TGeracao(db::Conexao* conexao, efd::TSPEDFiscal& writer, TFabricaExtratores fabrica);

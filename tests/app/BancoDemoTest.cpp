@@ -3,10 +3,12 @@
 // the demo company that fills the viewer and the error list.
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -18,6 +20,7 @@
 #include "app/TRadioGroup.h"
 #include "app/TVisualizadorArquivo.h"
 #include "db/Comando.h"
+#include "db/ProxyTeste.h"
 #include "efd/TSPEDFiscal.h"
 #include "efd/TVerificadorEFD.h"
 #include "efd/TextoUtf8.h"
@@ -169,6 +172,47 @@ private slots:
             esperados << QString::fromStdString(a.Texto());
         QCOMPARE(f.meErros->toPlainText().split('\n'), esperados);
         QCOMPARE(LeArquivo(j.Arquivo("sem-janela.txt")), LeArquivo(j.Arquivo("SPED_demo_2024-03.txt")));
+    }
+
+    // Cancel while the run waits for a frozen server (a stopped process:
+    // the connection open, nothing answers): the run ends at once as
+    // cancelled, long before the connection's time limit, the previous file
+    // stays, and the window connects again for the next run.
+    void cancelarDuranteEsperaPeloServidor() {
+        EXIGE_SERVIDOR(BaseDemo());
+        const auto servidor = ConfiguracaoServidor(BaseDemo());
+        ProxyTeste proxy(servidor.hostname, servidor.porta);
+        db::ConfiguracaoConexao c = servidor;
+        c.hostname = "127.0.0.1";
+        c.porta = proxy.Porta();
+        JanelaTeste j(JanelaTeste::Opcoes{.conexao = c, .fabrica = extracao::CriaExtrator});
+        auto& f = j.frm();
+        QCOMPARE(j.mensagens.Textos(), QStringList{});
+        f.cbEmpresa->setCurrentIndex(0);
+        f.edArquivo->setText(j.Arquivo("sped.txt"));
+        GravaArquivo(j.Arquivo("sped.txt"), "arquivo anterior\r\n");
+        f.deDataInicial->setDate(QDate(2024, 3, 1));
+        f.deDataFinal->setDate(QDate(2024, 3, 31));
+        f.rgPerfis->ItemIndex(0);
+        f.rgAtividade->ItemIndex(0);
+        f.rgFinalidade->ItemIndex(0);
+        f.cbClassificacao->setCurrentIndex(f.cbClassificacao->findData(QString("00")));
+        proxy.AoEnviar("SELECT 'C170' AS reg", ProxyTeste::Acao::Congela);
+        QTimer::singleShot(0, this, [&] {
+            QVERIFY(QTest::qWaitFor([&] { return proxy.Agiu(); }, 10000));
+            QTest::qWait(200);
+            QTest::mouseClick(f.btCancelar, Qt::LeftButton);
+        });
+        QElapsedTimer relogio;
+        relogio.start();
+        f.Gera();
+        QVERIFY2(relogio.elapsed() < 10000, "ended by Cancel, not by the 600-second limit");
+        QCOMPARE(j.mensagens.Textos(), QStringList{"Geração cancelada pelo usuário."});
+        QCOMPARE(LeArquivo(j.Arquivo("sped.txt")), QByteArray("arquivo anterior\r\n"));
+        QCOMPARE(QDir(j.pasta.path()).entryList(QDir::Files), (QStringList{"Conexao.ini", "sped.txt"}));
+        // Connected again (through a relay that answers again).
+        QVERIFY(f.Conexao().aberta());
+        QCOMPARE(f.Conexao().versaoServidor().empty(), false);
     }
 };
 

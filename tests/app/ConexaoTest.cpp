@@ -57,8 +57,9 @@ private slots:
         QTest::newRow("accented, blanks inside") << "joão"
                                                  << "pão de açúcar"
                                                  << "pão de açúcar";
-        const QString longa = QString("abc1").repeated(75);
-        QTest::newRow("300 characters are cut to 255") << "u" << longa << longa.left(255);
+        // 255 characters are kept; more are refused (foraDoQueOArquivoGuardaNaoGravaNada).
+        const QString longa = QString("abc1").repeated(75).left(255);
+        QTest::newRow("255 characters") << "u" << longa << longa;
     }
     void salvaEReabre() {
         QFETCH(QString, usuario);
@@ -129,6 +130,47 @@ private slots:
         QVERIFY(!c.SalvaESai());
         QCOMPARE(j.mensagens.Textos(),
                  QStringList{QString("'%1' não é um valor inteiro válido.").arg(porta)});
+        QCOMPARE(j.mensagens.lista[0].tipo, app::TTipoMensagem::Erro);
+        QCOMPARE(c.result(), -1);
+        QCOMPARE(LeArquivo(j.Arquivo("Conexao.ini")), antes);
+    }
+
+    // A port out of range, or a text the file cannot hold (it is written in
+    // Windows-1252: a password with other characters would come back with
+    // "?" and the login be refused), is refused with its reason.
+    void foraDoQueOArquivoGuardaNaoGravaNada_data() {
+        QTest::addColumn<QString>("porta");
+        QTest::addColumn<QString>("senha");
+        QTest::addColumn<QString>("mensagem");
+        const QString foraDaPagina = " tem caracteres que o arquivo Conexao.ini não guarda (ele é gravado em "
+                                     "Windows-1252): use letras, algarismos, acentos e símbolos do teclado.";
+        QTest::newRow("port 99999") << "99999"
+                                    << "s"
+                                    << "Porta 99999 inválida: informe um número de 1 a 65535.";
+        QTest::newRow("port 0") << "0"
+                                << "s"
+                                << "Porta 0 inválida: informe um número de 1 a 65535.";
+        QTest::newRow("port -5") << "-5"
+                                 << "s"
+                                 << "Porta -5 inválida: informe um número de 1 a 65535.";
+        QTest::newRow("CJK password") << "3306" << QString::fromUtf8("senha日本") << "A senha" + foraDaPagina;
+        QTest::newRow("emoji password") << "3306" << QString::fromUtf8("😀") << "A senha" + foraDaPagina;
+        QTest::newRow("300 characters") << "3306" << QString("abc1").repeated(75)
+                                        << "A senha tem mais de 255 caracteres, que o arquivo não guarda.";
+    }
+    void foraDoQueOArquivoGuardaNaoGravaNada() {
+        QFETCH(QString, porta);
+        QFETCH(QString, senha);
+        QFETCH(QString, mensagem);
+        JanelaTeste j(JanelaTeste::Opcoes{.mostra = false});
+        const QByteArray antes = LeArquivo(j.Arquivo("Conexao.ini"));
+        app::TfrmSpedConexao& c = *j.janelas.conexao;
+        c.LeArquivo();
+        c.edPorta->setText(porta);
+        c.edSenha->setText(senha);
+        c.setResult(-1);
+        QVERIFY(!c.SalvaESai());
+        QCOMPARE(j.mensagens.Textos(), QStringList{mensagem});
         QCOMPARE(j.mensagens.lista[0].tipo, app::TTipoMensagem::Erro);
         QCOMPARE(c.result(), -1);
         QCOMPARE(LeArquivo(j.Arquivo("Conexao.ini")), antes);

@@ -37,8 +37,11 @@ using geracao::TBlocoGeracao;
 
 namespace {
 
-const QString SemConexao = "As Configurações da Conexão não foi definida.\n\n"
-                           "Acesse o menu Sistema -> Conexão ou pressione F12 e configure-a!";
+// The message without Conexao.ini, which names the file.
+QString SemConexao(const QString& arquivo) {
+    return "As Configurações da Conexão não foi definida.\n\nO arquivo de configuração da conexão \"" +
+           arquivo + "\" não existe.\n\nAcesse o menu Sistema -> Conexão ou pressione F12 e configure-a!";
+}
 const QString FalhaConexao =
     "Não foi possível estabelecer uma conexão.\n\n"
     "Acesse o menu Sistema -> Conexão ou pressione F12 e verifique as configurações!\n\n"
@@ -132,7 +135,7 @@ private slots:
 
     void semConexaoIniOsPaineisFicamDesabilitados() {
         JanelaTeste j(JanelaTeste::Opcoes{.conexao = std::nullopt});
-        QCOMPARE(j.mensagens.Textos(), QStringList{SemConexao});
+        QCOMPARE(j.mensagens.Textos(), QStringList{SemConexao(j.Arquivo("Conexao.ini"))});
         QCOMPARE(j.mensagens.lista[0].tipo, app::TTipoMensagem::Informacao);
         for (QWidget* p : {static_cast<QWidget*>(j.frm().pnDestino), static_cast<QWidget*>(j.frm().pnEmpresa),
                            static_cast<QWidget*>(j.frm().pnOpcoes)})

@@ -35,7 +35,9 @@ inline Execucao Roda(const std::vector<std::string>& args, std::map<std::string,
                            return it->second;
                        },
                        [](const std::string&) -> std::optional<std::string> { return std::nullopt; },
-                       false};
+                       false,
+                       nullptr,
+                       nullptr};
     Execucao r;
     r.codigo = cli::Executa(args, amb);
     r.out = out.str();

@@ -20,7 +20,7 @@ struct Resultado {
 Resultado Check(const std::vector<std::string>& args) {
     std::ostringstream out, err;
     std::istringstream in;
-    cli::TAmbiente amb{out, err, in, nullptr, nullptr, false};
+    cli::TAmbiente amb{out, err, in, nullptr, nullptr, false, nullptr, nullptr};
     Resultado r;
     r.codigo = cli::Executa(args, amb);
     r.out = out.str();

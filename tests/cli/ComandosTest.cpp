@@ -97,12 +97,30 @@ TEST_F(PastaCli, BadInputsAreRefusedWithTheirMessage) {
         {{"generate", "--password", "segredo"}, "Opção desconhecida: --password"},
         {{"generate", "--company", "1", "--start", "2024-03-01", "--end", "2024-03-31", "--profile", "A",
           "--activity", "outros", "-o", "x.txt", "--config", naoExiste},
-         "As Configurações da Conexão não foi definida.\nAcesse o menu Sistema -> Conexão ou pressione F12 e "
-         "configure-a!"},
+         "As Configurações da Conexão não foi definida.\nO arquivo de configuração da conexão \"" +
+             naoExiste + "\" não existe.\nCrie-o com o comando spedfiscal config -o \"" + naoExiste +
+             "\" --host SERVIDOR --port PORTA --database BANCO --user USUARIO."},
+        {{"config", "-o", naoExiste, "--host", "h", "--port", "99999", "--database", "d", "--user", "u",
+          "--password-stdin"},
+         "Número da porta inválido: \"99999\" (use um número de 1 a 65535)."},
+        {{"config", "-o", naoExiste, "--host", "h", "--port", "0", "--database", "d", "--user", "u"},
+         "Número da porta inválido: \"0\" (use um número de 1 a 65535)."},
+        {{"config", "-o", naoExiste, "--host", "h", "--port", "-5", "--database", "d", "--user", "u"},
+         "Número da porta inválido: \"-5\" (use um número de 1 a 65535)."},
+        {{"config", "-o", naoExiste, "--host", "h", "--port", "abc", "--database", "d", "--user", "u"},
+         "Número da porta inválido: \"abc\" (use um número de 1 a 65535)."},
+        {{"config", "-o", naoExiste, "--port", "3306", "--database", "d", "--user", "u"},
+         "Informe --host: o arquivo de configuração precisa dele."},
+        {{"config", "-o", naoExiste, "--host", "h", "--database", "d", "--user", "usuárioΩ"},
+         "O usuário tem caracteres que o arquivo Conexao.ini não guarda (ele é gravado em Windows-1252): use "
+         "letras, algarismos, acentos e símbolos do teclado."},
+        {{"generate", "--company", "1", "--start", "2024-03-01", "--end", "2024-03-31", "--profile", "A",
+          "--activity", "outros", "-o", "x.txt", "--host", "h", "--port", "70000"},
+         "Número da porta inválido: \"70000\" (use um número de 1 a 65535)."},
         {{"frobnicate"}, "Comando desconhecido: frobnicate (veja spedfiscal --help)"},
     };
     for (const Caso& c : casos) {
-        const Execucao r = Roda(c.args);
+        const Execucao r = Roda(c.args, {}, "senha\n");
         EXPECT_EQ(r.codigo, cli::SaidaNadaGravado) << c.mensagem;
         EXPECT_EQ(r.err, c.mensagem + "\n");
     }
@@ -110,28 +128,43 @@ TEST_F(PastaCli, BadInputsAreRefusedWithTheirMessage) {
 }
 
 // Conexao.ini that exists but is empty, garbage (binary bytes, a broken
-// section) or names a server that refuses: the connection failure message
-// of the window, nothing written, and the password never shown.
+// section), lacks a key, has a bad port or names a server that refuses: the
+// connection failure message naming the file and the command that corrects
+// it, the reason naming the key, nothing written, and the password never
+// shown.
 TEST_F(PastaCli, UnusableConnectionSettingsAreRefused) {
-    const std::pair<const char*, std::string> casos[] = {
-        {"empty", ""},
-        {"garbage", std::string("\x00\xff\xfe[[[CONEXAO\n=x\nSENHA\n\x01\x02", 17)},
-        {"refused port", "[CONEXAO]\nHOSTNAME=127.0.0.1\nPORTA=1\nDATABASE=oruz\nUSUARIO=sped\n"
-                         "SENHA=segredo-da-conexao\nPROTOCOLO=mysql-5\n"},
+    const fs::path ini = pasta / "Conexao.ini";
+    const std::string arquivo = "O arquivo de configuração da conexão \"" + ini.string() + "\"";
+    const struct {
+        const char* nome;
+        std::string conteudo;
+        std::string motivo; // the start of the reason
+    } casos[] = {
+        {"empty", "", arquivo + " está vazio."},
+        {"garbage", std::string("\x00\xff\xfe[[[CONEXAO\n=x\nSENHA\n\x01\x02", 17),
+         arquivo + " não é um arquivo de texto"},
+        {"no host", "[CONEXAO]\nPORTA=1\nDATABASE=oruz\nUSUARIO=sped\nSENHA=segredo-da-conexao\n",
+         arquivo + " não informa o servidor do banco de dados: falta a chave HOSTNAME"},
+        {"bad port", "[CONEXAO]\nHOSTNAME=127.0.0.1\nPORTA=abc\nDATABASE=oruz\nUSUARIO=sped\n",
+         "A chave PORTA do arquivo de configuração da conexão \"" + ini.string() + "\" vale \"abc\""},
+        {"refused port",
+         "[CONEXAO]\nHOSTNAME=127.0.0.1\nPORTA=1\nDATABASE=oruz\nUSUARIO=sped\n"
+         "SENHA=segredo-da-conexao\nPROTOCOLO=mysql-5\n",
+         ""},
     };
-    for (const auto& [nome, conteudo] : casos) {
-        const fs::path ini = pasta / "Conexao.ini";
+    for (const auto& [nome, conteudo, motivo] : casos) {
         std::ofstream(ini, std::ios::binary) << conteudo;
         for (const std::vector<std::string>& args :
              {Gera({"--config", ini.string()}),
               std::vector<std::string>{"companies", "--config", ini.string()}}) {
             const Execucao r = Roda(args);
             EXPECT_EQ(r.codigo, cli::SaidaNadaGravado) << nome;
-            EXPECT_EQ(
-                r.err.rfind("Não foi possível estabelecer uma conexão.\nAcesse o menu Sistema -> Conexão "
-                            "ou pressione F12 e verifique as configurações!\nMensagem: ",
-                            0),
-                0u)
+            EXPECT_EQ(r.err.rfind("Não foi possível estabelecer uma conexão.\nVerifique o arquivo \"" +
+                                      ini.string() +
+                                      "\" ou grave-o de novo com o comando spedfiscal config -o \"" +
+                                      ini.string() + "\" (veja spedfiscal --help).\nMensagem: " + motivo,
+                                  0),
+                      0u)
                 << nome << ": " << r.err;
             EXPECT_EQ(r.out, "") << nome;
             // The form stored in the file and its unscrambled form alike.
@@ -140,6 +173,27 @@ TEST_F(PastaCli, UnusableConnectionSettingsAreRefused) {
         }
         EXPECT_FALSE(fs::exists(pasta / "sped.txt")) << nome;
     }
+}
+
+// A password the file's single-byte code page cannot hold is refused, not
+// stored with "?" in its place (the login would then be refused).
+TEST_F(PastaCli, APasswordTheFileCannotHoldIsRefused) {
+    const fs::path ini = pasta / "Conexao.ini";
+    for (const std::string senha : {"senha日本", "ключ", "😀"}) {
+        const Execucao r = Roda({"config", "-o", ini.string(), "--host", "h", "--port", "3306", "--database",
+                                 "d", "--user", "u", "--password-stdin"},
+                                {}, senha + "\n");
+        EXPECT_EQ(r.codigo, cli::SaidaNadaGravado);
+        EXPECT_EQ(r.err, "A senha tem caracteres que o arquivo Conexao.ini não guarda (ele é gravado em "
+                         "Windows-1252): use letras, algarismos, acentos e símbolos do teclado.\n");
+        EXPECT_EQ(r.err.find(senha), std::string::npos);
+        EXPECT_FALSE(fs::exists(ini));
+    }
+    const Execucao ok = Roda({"config", "-o", ini.string(), "--host", "h", "--port", "3306", "--database",
+                              "d", "--user", "u", "--password-stdin"},
+                             {}, "çãõ€ß!\n");
+    EXPECT_EQ(ok.codigo, 0) << ok.err;
+    EXPECT_EQ(db::LeConfiguracaoConexao(ini)->senha, "çãõ€ß!");
 }
 
 TEST_F(PastaCli, HelpListsTheCommands) {

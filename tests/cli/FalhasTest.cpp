@@ -143,7 +143,9 @@ TEST_F(Falhas, AFullDiskKeepsThePreviousFile) {
                                return std::nullopt;
                            },
                            nullptr,
-                           false};
+                           false,
+                           nullptr,
+                           nullptr};
         const int codigo =
             cli::Executa({"generate",   "--host",   c.hostname,   "--port",     std::to_string(c.porta),
                           "--database", c.database, "--user",     c.usuario,    "--company",

@@ -40,8 +40,12 @@ TEST(AbreConexaoSemArquivo, PedeAConfiguracao) {
     EXPECT_FALSE(r.arquivoExiste);
     EXPECT_FALSE(r.aberta);
     EXPECT_FALSE(conexao.aberta());
-    EXPECT_EQ(r.mensagem("\r\r"), "As Configurações da Conexão não foi definida.\r\r"
-                                  "Acesse o menu Sistema -> Conexão ou pressione F12 e configure-a!");
+    EXPECT_EQ(r.mensagem("\r\r"),
+              "As Configurações da Conexão não foi definida.\r\r"
+              "O arquivo de configuração da conexão \"" +
+                  (fs::temp_directory_path() / "nao-existe-spedfiscal" / "Conexao.ini").string() +
+                  "\" não existe.\r\r"
+                  "Acesse o menu Sistema -> Conexão ou pressione F12 e configure-a!");
 }
 
 TEST_F(AbreConexao, AbreComOArquivoGravado) {

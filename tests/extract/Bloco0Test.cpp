@@ -237,7 +237,7 @@ protected:
 };
 
 TEST_F(Bloco0Participantes, ListedParticipantsOfTheCompany) {
-    contexto.ListaParticipantes = ",10,11,12,13,14";
+    contexto.ListaParticipantes = {"10", "11", "12", "13", "14"};
     const auto linhas = Extrai();
     EXPECT_EQ(
         Ordenadas(teste::DoRegistro(linhas, "0150")),
@@ -264,7 +264,7 @@ TEST_F(Bloco0Participantes, ChangesInsideThePeriodExceptField07) {
         "(10, '2024-03-10 09:00:00', '08', '3547809'), "
         "(11, '2024-03-15 12:00:00', '03', 'Márcia G.'), "
         "(11, '2024-03-20 12:00:00', '07', '222')");
-    contexto.ListaParticipantes = ",10,11";
+    contexto.ListaParticipantes = {"10", "11"};
     const auto linhas = Extrai();
     EXPECT_EQ(Filhos(linhas, "|0150|10|", "0175"),
               (Linhas{"|0175|05032024|03|Nome Antigo|", "|0175|10032024|08|3547809|",
@@ -293,7 +293,7 @@ protected:
 };
 
 TEST_F(Bloco0Itens, ItemFieldsTypeAndRate) {
-    contexto.ListaItens = ",1,2,3";
+    contexto.ListaItens = {"1", "2", "3"};
     const auto linhas = Extrai();
     EXPECT_EQ(Ordenadas(teste::DoRegistro(linhas, "0200")),
               Ordenadas({"|0200|1|Cadeira giratória|7898765430012||UN|04|94013000||94||18,00||",
@@ -306,19 +306,19 @@ TEST_F(Bloco0Itens, ItemFieldsTypeAndRate) {
 TEST_F(Bloco0Itens, UnitsOfListedItemsAreDescribed) {
     // Under profile C no C170 lists units; items named by other registers
     // bring theirs too.
-    contexto.ListaUnidades = ",CX";
-    contexto.ListaItens = ",1,3,4";
+    contexto.ListaUnidades = {"CX"};
+    contexto.ListaItens = {"1", "3", "4"};
     const auto linhas = Extrai();
     EXPECT_EQ(Ordenadas(teste::DoRegistro(linhas, "0190")),
               Ordenadas({"|0190|CX|Caixa|", "|0190|UN|Unidade|", "|0190|KG|Quilograma|"}));
     EXPECT_EQ(teste::DoRegistro(linhas, "0200").size(), 3u);
-    // The item units joined the list, which keeps no leading comma.
+    // The item units joined the list, after the units listed before.
     EXPECT_EQ(geracao::CodigosDistintos(contexto.ListaUnidades), (Linhas{"CX", "KG", "UN"}));
-    EXPECT_EQ(contexto.ListaUnidades.rfind("CX,", 0), 0u) << contexto.ListaUnidades;
+    EXPECT_EQ(contexto.ListaUnidades.Codigos().front(), "CX") << contexto.ListaUnidades;
 }
 
 TEST_F(Bloco0Itens, UnitsOfItemsWithoutAUnitList) {
-    contexto.ListaItens = ",2";
+    contexto.ListaItens = {"2"};
     const auto linhas = Extrai();
     EXPECT_EQ(teste::DoRegistro(linhas, "0190"), (Linhas{"|0190|UN|Unidade|"}));
 }
@@ -331,7 +331,7 @@ TEST_F(Bloco0Itens, LatestChangeInsideThePeriodGives0205) {
         "(3, 2, 'Diversos antigo', '2024-02-20', '2024-03-15', 'DIV'), "
         "(4, 2, 'Diversos futuro', '2024-03-20', '2024-04-05', 'DIV2'), "
         "(5, 3, 'Montagem antiga', '2024-03-01', '2024-03-31', NULL)");
-    contexto.ListaItens = ",1,2,3";
+    contexto.ListaItens = {"1", "2", "3"};
     const auto linhas = Extrai();
     EXPECT_EQ(Filhos(linhas, "|0200|1|", "0205"),
               (Linhas{"|0205|Cadeira antiga B|11032024|31032024|CAD-B|"}));
@@ -346,8 +346,8 @@ TEST_F(Bloco0, ComplementaryInformationAndObservations) {
         "(3, 'Texto três')");
     Sql("INSERT INTO observacao_nota (codigo, descricao) VALUES (1, 'Observação um'), (2, 'Observação "
         "dois')");
-    contexto.ListaInfComplementares = ",1,3";
-    contexto.ListaObservacoes = ",2";
+    contexto.ListaInfComplementares = {"1", "3"};
+    contexto.ListaObservacoes = {"2"};
     const auto linhas = Extrai();
     EXPECT_EQ(Ordenadas(teste::DoRegistro(linhas, "0450")),
               Ordenadas({"|0450|1|Texto um|", "|0450|3|Texto três|"}));
@@ -358,8 +358,8 @@ TEST_F(Bloco0, EmptyListsRunNoQuery) {
     Sql(EmpresaSimples);
     Sql("INSERT INTO unidade (codigo, descricao) VALUES ('UN', 'Unidade')");
     Sql("INSERT INTO inf_complementar_nota (codigo, descricao) VALUES (1, 'Texto')");
-    // Blanks and commas only: no code.
-    contexto.ListaUnidades = ",";
+    // Blank codes only: no code.
+    contexto.ListaUnidades = {" ", ""};
     const auto linhas = Extrai();
     EXPECT_EQ(execucoes, 3) << "0000, 0005 and 0100 only";
     for (const char* reg : {"0150", "0175", "0190", "0200", "0205", "0450", "0460"})
@@ -369,7 +369,7 @@ TEST_F(Bloco0, EmptyListsRunNoQuery) {
 
 TEST_F(Bloco0, NothingFoundLeavesBlockWithoutData) {
     // No company row and no listed code found.
-    contexto.ListaParticipantes = ",5";
+    contexto.ListaParticipantes = {"5"};
     const auto linhas = Extrai();
     EXPECT_FALSE(comDados);
     EXPECT_EQ(Bloco(linhas), (Linhas{"|0000|001|0|01032024|31032024||||||0000000|||A|0|", "|0001|1|",
@@ -382,11 +382,11 @@ TEST_F(Bloco0Participantes, QuotesAndCommasInCodesAreLookedUpAsTheyAre) {
     Sql("INSERT INTO produto (codigo, nome, unidade) VALUES (1, 'Item um', NULL), (2, 'Item dois', NULL)");
     Sql("INSERT INTO observacao_nota (codigo, descricao) VALUES (1, 'Observação')");
     // Pasted into "IN (...)" these would widen the test or break the statement.
-    contexto.ListaUnidades = ",UN,M'3,KG') OR ('1'='1,CX) OR (1=1";
-    contexto.ListaParticipantes = ",10,11) OR (1=1,12 OR 1";
+    contexto.ListaUnidades = {"UN", "M'3", "KG') OR ('1'='1", "CX) OR (1=1"};
+    contexto.ListaParticipantes = {"10", "11) OR (1=1", "12 OR 1"};
     // Compared with an integer column, "2abc" would be converted to 2.
-    contexto.ListaItens = ",1,2abc";
-    contexto.ListaObservacoes = ",1'";
+    contexto.ListaItens = {"1", "2abc"};
+    contexto.ListaObservacoes = {"1'"};
     const auto linhas = Extrai();
     EXPECT_EQ(Ordenadas(teste::DoRegistro(linhas, "0190")),
               Ordenadas({"|0190|UN|Unidade|", "|0190|M'3|Metro com apóstrofo|"}));
@@ -401,9 +401,9 @@ TEST_F(Bloco0Participantes, RepeatedCodesGiveOneRegister) {
     Sql("INSERT INTO produto (codigo, nome, unidade) VALUES (1, 'Item um', 'UN')");
     Sql("INSERT INTO produto_alteracoes (produto, nome_anterior, data_inicial, data_final) VALUES "
         "(1, 'Antigo', '2024-03-01', '2024-03-31')");
-    contexto.ListaParticipantes = ",10,10,010,10";
-    contexto.ListaUnidades = ",UN,UN";
-    contexto.ListaItens = ",1,1,01";
+    contexto.ListaParticipantes = {"10", "10", "010", "10"};
+    contexto.ListaUnidades = {"UN", "UN"};
+    contexto.ListaItens = {"1", "1", "01"};
     const auto linhas = Extrai();
     EXPECT_EQ(teste::DoRegistro(linhas, "0150").size(), 1u);
     EXPECT_EQ(teste::DoRegistro(linhas, "0190"), (Linhas{"|0190|UN|Unidade|"}));
@@ -477,26 +477,26 @@ INSTANTIATE_TEST_SUITE_P(Modos, Bloco0ListaLonga,
 
 TEST_F(Bloco0, BlockNotSelectedReadsNothing) {
     Sql(EmpresaSimples);
-    contexto.ListaParticipantes = ",10";
-    contexto.ListaItens = ",1";
+    contexto.ListaParticipantes = {"10"};
+    contexto.ListaItens = {"1"};
     const auto linhas = Extrai(false);
     EXPECT_EQ(execucoes, 0);
     EXPECT_FALSE(comDados);
-    EXPECT_EQ(contexto.ListaParticipantes, ",10");
-    EXPECT_EQ(contexto.ListaItens, ",1");
+    EXPECT_EQ(contexto.ListaParticipantes, geracao::TListaCodigos{"10"});
+    EXPECT_EQ(contexto.ListaItens, geracao::TListaCodigos{"1"});
     EXPECT_EQ(teste::DoRegistro(linhas, "0001"), (Linhas{"|0001|1|"}));
     EXPECT_EQ(teste::DoRegistro(linhas, "0000"),
               (Linhas{"|0000|001|0|01032024|31032024||||||0000000|||A|0|"}));
 }
 
-TEST_F(Bloco0, SelectedBlockTakesTheLeadingCommaOffTheLists) {
+TEST_F(Bloco0, SelectedBlockLeavesTheListsAsTheyWere) {
     Sql(EmpresaSimples);
-    contexto.ListaParticipantes = ",10,11";
-    contexto.ListaObservacoes = ",3";
+    contexto.ListaParticipantes = {"10", "11"};
+    contexto.ListaObservacoes = {"3"};
     Extrai();
-    EXPECT_EQ(contexto.ListaParticipantes, "10,11");
-    EXPECT_EQ(contexto.ListaObservacoes, "3");
-    EXPECT_EQ(contexto.ListaItens, "");
+    EXPECT_EQ(contexto.ListaParticipantes, (geracao::TListaCodigos{"10", "11"}));
+    EXPECT_EQ(contexto.ListaObservacoes, geracao::TListaCodigos{"3"});
+    EXPECT_TRUE(contexto.ListaItens.empty());
 }
 
 // The chunked query alone: every code found once whatever the chunk size.

@@ -95,10 +95,10 @@ protected:
     // The code lists after the Block D extractor alone ran over the period
     // for company 1.
     struct Listas {
-        std::string participantes;
-        std::string infComplementares;
-        std::string observacoes;
-        std::string itens;
+        geracao::TListaCodigos participantes;
+        geracao::TListaCodigos infComplementares;
+        geracao::TListaCodigos observacoes;
+        geracao::TListaCodigos itens;
     };
     Listas SoBlocoD(Data inicio, Data fim) {
         efd::TSPEDFiscal writer;
@@ -417,7 +417,7 @@ TEST_F(ExtracaoBlocoD, DeniedAndDisabledDocumentsEndIn2023) {
     EXPECT_EQ(geracao::CodigosDistintos(l2023.participantes), (std::vector<std::string>{"11", "12", "43"}));
     EXPECT_EQ(geracao::CodigosDistintos(l2023.infComplementares),
               (std::vector<std::string>{"11", "12", "43"}));
-    EXPECT_EQ(l2023.observacoes, ",11");
+    EXPECT_EQ(l2023.observacoes, geracao::TListaCodigos{"11"});
 }
 
 TEST_F(ExtracaoBlocoD, OnlyDeniedDocumentsIn2023LeaveTheBlockWithoutMovement) {
@@ -454,8 +454,8 @@ TEST_F(ExtracaoBlocoD, CodesReachTheLists) {
     const Listas l = SoBlocoD(Data(2024, 3, 1), Data(2024, 3, 31));
     EXPECT_EQ(geracao::CodigosDistintos(l.participantes), (std::vector<std::string>{"3", "301", "5"}));
     EXPECT_EQ(geracao::CodigosDistintos(l.infComplementares), (std::vector<std::string>{"7", "8", "9"}));
-    EXPECT_EQ(l.observacoes, ",2,1");
-    EXPECT_EQ(l.itens, "");
+    EXPECT_EQ(l.observacoes, (geracao::TListaCodigos{"2", "1"}));
+    EXPECT_TRUE(l.itens.empty());
 
     const Resultado r = Gera(Marco(2024));
     EXPECT_EQ(r.Registro("D195"), (std::vector<std::string>{"|D195|2||", "|D195|1||"}));

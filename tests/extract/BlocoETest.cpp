@@ -477,7 +477,7 @@ TEST_F(ExtracaoBlocoE, ParticipantesEItensDoE113VaoParaAsListasDoBloco0) {
     EXPECT_EQ(geracao::CodigosDistintos(c.ListaParticipantes), (std::vector<std::string>{"2", "7"}));
     EXPECT_EQ(geracao::CodigosDistintos(c.ListaItens), (std::vector<std::string>{"1", "3", "4"}));
     // Two E111 carry the same E113 set; its codes are listed once.
-    EXPECT_EQ(std::count(c.ListaItens.begin(), c.ListaItens.end(), ','), 4);
+    EXPECT_EQ(c.ListaItens.size(), 4u);
 }
 
 } // namespace

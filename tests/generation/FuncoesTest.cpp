@@ -84,28 +84,53 @@ TEST(Funcoes, CompanyCodeOfTheCombo) {
     EXPECT_EQ(CodigoEmpresaDoCombo("7 -"), "7");
 }
 
-TEST(ListasDeCodigos, AppendTrimmedCodesWithALeadingComma) {
+TEST(ListasDeCodigos, AppendTrimmedCodesInOrderWithRepetitions) {
     TListaCodigos lista;
     AdicionaCodigo(" 123 ", lista);
-    EXPECT_EQ(lista, ",123");
+    EXPECT_EQ(lista.Codigos(), (std::vector<std::string>{"123"}));
     AdicionaCodigo("123", lista);
-    EXPECT_EQ(lista, ",123,123");
     AdicionaCodigo("   ", lista);
-    EXPECT_EQ(lista, ",123,123");
+    EXPECT_EQ(lista.Codigos(), (std::vector<std::string>{"123", "123"}));
     AdicionaCodigo("A7", lista);
     EXPECT_EQ(CodigosDistintos(lista), (std::vector<std::string>{"123", "A7"}));
-    EXPECT_TRUE(CodigosDistintos("").empty());
+    EXPECT_TRUE(CodigosDistintos(TListaCodigos{}).empty());
+    EXPECT_EQ(lista, (TListaCodigos{"123", "123", "A7"}));
 }
 
-TEST(ListasDeCodigos, DistinctCodesSortedWhateverTheListText) {
-    const std::pair<std::string, std::vector<std::string>> casos[] = {
-        {",", {}},
-        {",,,", {}},
-        {"7", {"7"}},
-        {"7,", {"7"}},
-        {",10,9,10,,9,", {"10", "9"}},
-        {"b,a,B,a", {"B", "a", "b"}},
-        {",007,7,07", {"007", "07", "7"}},
+// Any code the ERP holds comes back whole: commas, blanks inside, quotes,
+// bytes of every value, long codes (a length over 127 takes two bytes).
+TEST(ListasDeCodigos, EveryCodeRoundTripsWhole) {
+    const std::vector<std::string> codigos = {"K,G",
+                                              ",",
+                                              "a,b,c",
+                                              "M'3",
+                                              "A B",
+                                              "|",
+                                              std::string("x\0y", 3),
+                                              "ção",
+                                              std::string(127, 'x'),
+                                              std::string(128, 'y'),
+                                              std::string(20000, 'z'),
+                                              "\xFF\x80"};
+    TListaCodigos lista;
+    for (const auto& c : codigos)
+        lista.Acrescenta(c);
+    EXPECT_EQ(lista.size(), codigos.size());
+    EXPECT_EQ(lista.Codigos(), codigos);
+    std::vector<std::string> esperado = codigos;
+    std::sort(esperado.begin(), esperado.end());
+    EXPECT_EQ(CodigosDistintos(lista), esperado);
+}
+
+TEST(ListasDeCodigos, DistinctCodesSorted) {
+    const std::pair<TListaCodigos, std::vector<std::string>> casos[] = {
+        {{}, {}},
+        {{"", " "}, {}},
+        {{"7"}, {"7"}},
+        {{"10", "9", "10", "", "9"}, {"10", "9"}},
+        {{"b", "a", "B", "a"}, {"B", "a", "b"}},
+        {{"007", "7", "07"}, {"007", "07", "7"}},
+        {{"K,G", "K", "G"}, {"G", "K", "K,G"}},
     };
     for (const auto& [lista, esperado] : casos)
         EXPECT_EQ(CodigosDistintos(lista), esperado) << lista;

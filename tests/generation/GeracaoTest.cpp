@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "efd/SistemaArquivosTeste.h"
 #include "generation/Geracao.h"
 
 using namespace geracao;
@@ -171,7 +173,8 @@ TEST_F(PastaTemporaria, ExtractorsRunInOrderWithTheirCheckBoxes) {
             chamadas.emplace_back(bloco, gerar);
             if (bloco == TBlocoGeracao::BlocoC) AdicionaCodigo("P1", ctx.ListaParticipantes);
             if (bloco == TBlocoGeracao::Bloco0) {
-                EXPECT_EQ(ctx.ListaParticipantes, ",P1") << "Block 0 sees the codes of the document blocks";
+                EXPECT_EQ(ctx.ListaParticipantes, TListaCodigos{"P1"})
+                    << "Block 0 sees the codes of the document blocks";
             }
         };
         return ex;
@@ -263,4 +266,107 @@ TEST_F(PastaTemporaria, BadTargetsAndCompanyTextsEndTheRunCleanly) {
     // And the writer is ready for a good run.
     geracao.Executa(EntradasValidas(pasta / "c.txt"));
     EXPECT_EQ(LeArquivo(pasta / "c.txt"), Esperado);
+}
+
+// The output is created once, exclusively, beside the target; it is flushed
+// to the disk before it takes the target's name, and the folder after.
+TEST_F(PastaTemporaria, TheFileIsCreatedOnceAndFlushedBeforeAndAfterTheRename) {
+    const fs::path alvo = pasta / "SPED.txt";
+    teste::SistemaArquivosGravador sistema;
+    TSPEDFiscal writer;
+    TGeracao geracao(nullptr, writer, nullptr);
+    geracao.Executa(EntradasValidas(alvo));
+    EXPECT_EQ(LeArquivo(alvo), Esperado);
+    const auto criacoes = sistema.ComNome("cria ");
+    ASSERT_EQ(criacoes.size(), 1u);
+    const std::string temporario = criacoes[0].substr(5, criacoes[0].rfind(' ') - 5);
+    EXPECT_EQ(fs::path(temporario).parent_path(), pasta);
+    std::vector<std::string> semGravacoes;
+    for (const auto& c : sistema.chamadas)
+        if (!c.starts_with("grava ")) semGravacoes.push_back(c.substr(0, c.find(' ')));
+    const std::vector<std::string> esperado = {"cria", "sincroniza", "renomeia", "sincronizaPasta", "fecha"};
+    EXPECT_EQ(semGravacoes, esperado) << ::testing::PrintToString(sistema.chamadas);
+    EXPECT_EQ(sistema.ComNome("renomeia"),
+              std::vector<std::string>{"renomeia " + temporario + " " + alvo.string()});
+}
+
+// A link another user of the folder planted at the temporary name is not
+// followed: the run ends with the reason, the link's target and the user's
+// previous file are untouched.
+TEST_F(PastaTemporaria, ALinkPlantedAtTheTemporaryNameIsNotFollowed) {
+    const fs::path alvo = pasta / "SPED.txt";
+    const fs::path vitima = pasta / "vitima.txt";
+    { std::ofstream(alvo, std::ios::binary) << "anterior"; }
+    { std::ofstream(vitima, std::ios::binary) << "intocada"; }
+    fs::create_symlink(vitima, pasta / "planta.tmp");
+    teste::SistemaArquivosGravador sistema;
+    sistema.nomeFixo = (pasta / "planta.tmp").string();
+    TSPEDFiscal writer;
+    TGeracao geracao(nullptr, writer, nullptr);
+    try {
+        geracao.Executa(EntradasValidas(alvo));
+        FAIL() << "the run must fail";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Não foi possível criar o arquivo temporário"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(LeArquivo(alvo), "anterior");
+    EXPECT_EQ(LeArquivo(vitima), "intocada");
+    EXPECT_FALSE(writer.Inicializado());
+    // The next run, with a free name, works.
+    sistema.nomeFixo.reset();
+    geracao.Executa(EntradasValidas(alvo));
+    EXPECT_EQ(LeArquivo(alvo), Esperado);
+}
+
+// The temporary file moved away mid-run: the run fails instead of publishing
+// a file without its first lines.
+TEST_F(PastaTemporaria, ATemporaryFileMovedAwayMidRunFailsTheRun) {
+    const fs::path alvo = pasta / "SPED.txt";
+    { std::ofstream(alvo, std::ios::binary) << "anterior"; }
+    teste::SistemaArquivosGravador sistema;
+    sistema.nomeFixo = (pasta / "SPED.txt.tmp").string();
+    int gravacoes = 0;
+    sistema.antesDeGravar = [&] {
+        if (++gravacoes == 2) fs::rename(pasta / "SPED.txt.tmp", pasta / "levado.tmp");
+    };
+    TSPEDFiscal writer;
+    TGeracao geracao(nullptr, writer, nullptr);
+    EXPECT_THROW(geracao.Executa(EntradasValidas(alvo)), std::runtime_error);
+    EXPECT_EQ(LeArquivo(alvo), "anterior");
+    EXPECT_FALSE(fs::exists(pasta / "SPED.txt.tmp")) << "never recreated by name";
+}
+
+TEST_F(PastaTemporaria, TheNewFileKeepsThePreviousFilesPermissions) {
+    const fs::path alvo = pasta / "SPED.txt";
+    { std::ofstream(alvo, std::ios::binary) << "anterior"; }
+    fs::permissions(alvo, fs::perms::owner_read | fs::perms::owner_write);
+    TSPEDFiscal writer;
+    TGeracao geracao(nullptr, writer, nullptr);
+    geracao.Executa(EntradasValidas(alvo));
+    EXPECT_EQ(LeArquivo(alvo), Esperado);
+    EXPECT_EQ(fs::status(alvo).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// The check reads the bytes this run wrote, even when another run put its
+// file under the same name right after.
+TEST_F(PastaTemporaria, TheCheckReadsTheBytesThisRunWrote) {
+    const fs::path alvo = pasta / "SPED.txt";
+    const std::string outro = "|0000|outra geração|\r\n";
+    teste::SistemaArquivosGravador sistema;
+    sistema.depoisDeRenomear = [&](const std::string& destino) {
+        std::ofstream(pasta / "outro.tmp", std::ios::binary) << outro;
+        fs::rename(pasta / "outro.tmp", destino);
+    };
+    TSPEDFiscal writer;
+    TGeracao geracao(nullptr, writer, nullptr);
+    std::optional<std::vector<TAchado>> achados;
+    TEventosGeracao eventos;
+    eventos.ArquivoVerificado = [&](const std::vector<TAchado>& a) { achados = a; };
+    geracao.Executa(EntradasValidas(alvo), eventos);
+    ASSERT_TRUE(achados);
+    EXPECT_EQ(*achados, VerificaTexto(Esperado));
+    EXPECT_NE(*achados, VerificaTexto(outro));
 }
