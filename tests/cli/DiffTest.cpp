@@ -1,32 +1,14 @@
 // spedfiscal diff: the report and the exit code.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
 
-#include "cli/Comandos.h"
+#include "ApoioCli.h"
 
-namespace fs = std::filesystem;
+using teste::Execucao;
+using teste::Roda;
 
 namespace {
-
-struct Resultado {
-    int codigo = -1;
-    std::string out;
-    std::string err;
-};
-
-Resultado Roda(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    std::istringstream in;
-    cli::TAmbiente amb{out, err, in, nullptr, nullptr, false, nullptr, nullptr};
-    Resultado r;
-    r.codigo = cli::Executa(args, amb);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
 
 const std::string Esperados = std::string(SPEDFISCAL_TEST_DATA) + "/esperados/";
 
@@ -35,13 +17,13 @@ const std::string Esperados = std::string(SPEDFISCAL_TEST_DATA) + "/esperados/";
 TEST(DiffCli, EqualDifferentAndUnreadableFiles) {
     const std::string a = Esperados + "demo-2024-03-perfil-A.txt",
                       b = Esperados + "demo-2024-03-perfil-B.txt";
-    const Resultado iguais = Roda({"diff", a, a});
+    const Execucao iguais = Roda({"diff", a, a});
     EXPECT_EQ(iguais.codigo, cli::SaidaOk) << iguais.err;
     EXPECT_NE(iguais.out.find("Os arquivos têm os mesmos registros."), std::string::npos) << iguais.out;
 
     // Profile B: the consumer notes and the tickets' items give way to the
     // totalizers' items, and 0000 says B.
-    const Resultado diferentes = Roda({"diff", a, b});
+    const Execucao diferentes = Roda({"diff", a, b});
     EXPECT_EQ(diferentes.codigo, cli::SaidaComErros) << diferentes.err;
     EXPECT_NE(diferentes.out.find("  * alterado: 0000 (linha 1 → 1)\n      IND_PERFIL: A → B\n"),
               std::string::npos)
@@ -51,13 +33,13 @@ TEST(DiffCli, EqualDifferentAndUnreadableFiles) {
                                   "04/03/2024 em C400"),
               std::string::npos);
 
-    const Resultado json = Roda({"diff", a, b, "--json"});
+    const Execucao json = Roda({"diff", a, b, "--json"});
     EXPECT_EQ(json.codigo, cli::SaidaComErros);
     EXPECT_EQ(json.out.rfind("{\"iguais\":false,", 0), 0u) << json.out;
     EXPECT_NE(json.out.find("{\"campo\":\"IND_PERFIL\",\"antes\":\"A\",\"depois\":\"B\"}"),
               std::string::npos);
 
-    const Resultado falta = Roda({"diff", a, Esperados + "nao-existe.txt"});
+    const Execucao falta = Roda({"diff", a, Esperados + "nao-existe.txt"});
     EXPECT_EQ(falta.codigo, cli::SaidaNadaGravado);
     EXPECT_NE(falta.err.find("Não foi possível abrir o arquivo"), std::string::npos) << falta.err;
     EXPECT_EQ(Roda({"diff", a}).codigo, cli::SaidaNadaGravado);
