@@ -5,6 +5,7 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 
 #include "db/AbreConexao.h"
@@ -437,7 +438,8 @@ Uso:
                     [--password-stdin]
   spedfiscal check ARQUIVO
   spedfiscal diff ANTIGO NOVO [--json]
-  spedfiscal --help
+  spedfiscal --help | COMANDO --help
+  spedfiscal --version
 
 generate
   --company N       código da empresa; vários separados por vírgula (1,2,5) ou "all"
@@ -492,15 +494,50 @@ estava.
 )";
 }
 
+std::string AjudaDoComando(const std::string& comando) {
+    static const std::set<std::string> Comandos{"generate", "companies", "config", "check", "diff"};
+    if (!Comandos.count(comando)) return Ajuda();
+    std::istringstream texto(Ajuda());
+    std::vector<std::string> linhas;
+    for (std::string l; std::getline(texto, l);)
+        linhas.push_back(l);
+    std::string uso = "Uso:\n", secao, conexao, saida;
+    // The command's usage lines, then its section and, for the commands that
+    // reach the database, how they connect.
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        if (linhas[i].rfind("  spedfiscal " + comando, 0) == 0) {
+            uso += linhas[i] + "\n";
+            for (std::size_t j = i + 1; j < linhas.size() && linhas[j].rfind("    ", 0) == 0; ++j)
+                uso += linhas[j] + "\n";
+        }
+        const auto bloco = [&](std::string& destino) {
+            for (std::size_t j = i;
+                 j < linhas.size() && !(j > i && !linhas[j].empty() && linhas[j][0] != ' '); ++j)
+                destino += linhas[j] + "\n";
+        };
+        if (linhas[i] == comando) bloco(secao);
+        if (linhas[i].rfind("Conexão:", 0) == 0) bloco(conexao);
+        if (linhas[i].rfind("Saída:", 0) == 0) bloco(saida);
+    }
+    std::string r = uso + "\n" + secao;
+    if (comando == "generate" || comando == "companies") r += "\n" + conexao;
+    if (comando == "generate") r += "\n" + saida;
+    return r;
+}
+
 int Executa(const std::vector<std::string>& args, TAmbiente& amb) {
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         amb.out << Ajuda();
         return args.empty() ? SaidaNadaGravado : SaidaOk;
     }
+    if (args[0] == "--version" || args[0] == "-V") {
+        amb.out << "spedfiscal " << SPEDFISCAL_VERSION << '\n';
+        return SaidaOk;
+    }
     try {
         for (const auto& a : args)
             if (a == "--help" || a == "-h") {
-                amb.out << Ajuda();
+                amb.out << AjudaDoComando(args[0]);
                 return SaidaOk;
             }
         if (args[0] == "generate") return Gera(args, amb);

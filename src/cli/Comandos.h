@@ -48,5 +48,8 @@ int Executa(const std::vector<std::string>& args, TAmbiente& ambiente);
 
 // The help text.
 std::string Ajuda();
+// The help of one command (`spedfiscal generate --help`): its usage lines and
+// its section; the whole help for an unknown command.
+std::string AjudaDoComando(const std::string& comando);
 
 } // namespace cli

@@ -1,4 +1,4 @@
-// spedfiscal diff: the report and the exit code.
+// spedfiscal diff (the report and the exit code), --version and each command's help.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,4 +44,29 @@ TEST(DiffCli, EqualDifferentAndUnreadableFiles) {
     EXPECT_NE(falta.err.find("Não foi possível abrir o arquivo"), std::string::npos) << falta.err;
     EXPECT_EQ(Roda({"diff", a}).codigo, cli::SaidaNadaGravado);
     EXPECT_EQ(Roda({"diff", a, b, "--html"}).codigo, cli::SaidaNadaGravado);
+}
+
+TEST(AjudaCli, VersionAndEachCommandsHelp) {
+    const Execucao versao = Roda({"--version"});
+    EXPECT_EQ(versao.codigo, cli::SaidaOk);
+    EXPECT_EQ(versao.out, std::string("spedfiscal ") + SPEDFISCAL_VERSION + "\n");
+
+    const Execucao gera = Roda({"generate", "--help"});
+    EXPECT_EQ(gera.codigo, cli::SaidaOk);
+    EXPECT_EQ(gera.out.rfind("Uso:\n  spedfiscal generate --company N", 0), 0u) << gera.out;
+    EXPECT_NE(gera.out.find("--industrial-class"), std::string::npos);
+    EXPECT_NE(gera.out.find("Conexão: --config"), std::string::npos);
+    EXPECT_NE(gera.out.find("Saída: 0 arquivo gerado"), std::string::npos);
+    EXPECT_EQ(gera.out.find("spedfiscal diff"), std::string::npos) << gera.out;
+
+    const Execucao compara = Roda({"diff", "--help"});
+    EXPECT_EQ(compara.out, cli::AjudaDoComando("diff"));
+    EXPECT_EQ(compara.out.rfind("Uso:\n  spedfiscal diff ANTIGO NOVO [--json]\n\ndiff\n  compara dois", 0),
+              0u)
+        << compara.out;
+    EXPECT_EQ(compara.out.find("--company"), std::string::npos) << compara.out;
+
+    // The whole help for no command or an unknown one.
+    EXPECT_EQ(Roda({"--help"}).out, cli::Ajuda());
+    EXPECT_EQ(cli::AjudaDoComando("xyz"), cli::Ajuda());
 }
