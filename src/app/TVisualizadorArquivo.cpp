@@ -127,6 +127,15 @@ QString TVisualizadorArquivo::TextoSelecionado() const {
     return texto;
 }
 
+bool TVisualizadorArquivo::MostraLinha(std::int64_t indice) {
+    if (indice < 0 || indice >= QuantidadeLinhas()) return false;
+    m_ancora = m_cursor = indice;
+    const std::int64_t visiveis = std::max(1, viewport()->height() / AlturaLinha());
+    verticalScrollBar()->setValue(static_cast<int>(std::max<std::int64_t>(0, indice - visiveis / 2)));
+    viewport()->update();
+    return true;
+}
+
 void TVisualizadorArquivo::SelecionaTudo() {
     if (QuantidadeLinhas() == 0) return;
     m_ancora = 0;

@@ -33,6 +33,9 @@ public:
     // The selected lines joined by line breaks.
     QString TextoSelecionado() const;
     void SelecionaTudo();
+    // Selects line `indice` (0 for the first) and scrolls it into the middle
+    // of the view; false when the file has no such line.
+    bool MostraLinha(std::int64_t indice);
     void Copia() const;
 
 protected:

@@ -14,17 +14,22 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QTextBlock>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -353,6 +358,18 @@ void TfrmSpedFiscal::CriaControles() {
     meErros->setReadOnly(true);
     meErros->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     meErros->setMinimumHeight(48);
+    meErros->setToolTip(tr("Clique duas vezes numa linha \"Linha N: …\" para vê-la no arquivo gerado; o menu "
+                           "do botão direito salva a lista num arquivo."));
+    meErros->viewport()->installEventFilter(this);
+    meErros->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(meErros, &QWidget::customContextMenuRequested, this, [this](const QPoint& ponto) {
+        std::unique_ptr<QMenu> menu(meErros->createStandardContextMenu(ponto));
+        menu->addSeparator();
+        QAction* salvar = menu->addAction(tr("Salvar a lista em arquivo…"));
+        salvar->setEnabled(!meErros->document()->isEmpty());
+        connect(salvar, &QAction::triggered, this, &TfrmSpedFiscal::SalvaListaErros);
+        menu->exec(meErros->viewport()->mapToGlobal(ponto));
+    });
     lbErros->setBuddy(meErros);
 
     auto* lbArquivoGerado = new QLabel(tr("Arquivo Gerado"), central);
@@ -827,6 +844,38 @@ void TfrmSpedFiscal::AbreK280() {
     estoque::TForm_k280 frm(m_conexao, ServicosEstoque(), this);
     frm.Empresa(EmpresaDoCombo());
     frm.exec();
+}
+
+bool TfrmSpedFiscal::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == meErros->viewport() && evento->type() == QEvent::MouseButtonDblClick) {
+        const auto* clique = static_cast<QMouseEvent*>(evento);
+        MostraLinhaDoAchado(meErros->cursorForPosition(clique->position().toPoint()).block().text());
+        return true;
+    }
+    return QMainWindow::eventFilter(objeto, evento);
+}
+
+bool TfrmSpedFiscal::MostraLinhaDoAchado(const QString& achado) {
+    static const QRegularExpression linha(QStringLiteral("^Linha (\\d+):"));
+    const QRegularExpressionMatch m = linha.match(achado);
+    if (!m.hasMatch()) return false;
+    if (!meArquivo->MostraLinha(m.captured(1).toLongLong() - 1)) return false;
+    meArquivo->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void TfrmSpedFiscal::SalvaListaErros() {
+    if (!m_servicos.EscolheArquivo) return;
+    QString nome = edArquivo->text();
+    nome = nome.isEmpty()
+               ? QString()
+               : QFileInfo(nome).absolutePath() + "/" + QFileInfo(nome).completeBaseName() + "-erros.txt";
+    const QString escolhido = m_servicos.EscolheArquivo(this, nome);
+    if (escolhido.isEmpty()) return;
+    QSaveFile arquivo(escolhido);
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Text) ||
+        arquivo.write(meErros->toPlainText().toUtf8() + '\n') < 0 || !arquivo.commit())
+        MensagemErro(tr("Não foi possível gravar a lista em %1: %2").arg(escolhido, arquivo.errorString()));
 }
 
 void TfrmSpedFiscal::ComparaCom() {

@@ -141,6 +141,11 @@ public:
     // SPED → "Comparar com…": the generated file against another, reported by
     // record.
     void ComparaCom();
+    // A finding "Linha N: …" of the error list shown in the file view; false
+    // for a line that names none or a line the file does not have.
+    bool MostraLinhaDoAchado(const QString& achado);
+    // The error list saved to a text file (UTF-8) the user chooses.
+    void SalvaListaErros();
     // The "..." button of the output file.
     void EscolheArquivo();
 
@@ -192,6 +197,8 @@ public:
 protected:
     void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
+    // A double click on the error list shows the line a finding names.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     // The file (beside the program) that keeps the window's place and size.
     QString ArquivoJanela() const;
     void GuardaGeometria();

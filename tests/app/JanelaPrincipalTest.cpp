@@ -19,6 +19,8 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <chrono>
@@ -1008,6 +1010,37 @@ private slots:
                  qPrintable(r));
         QVERIFY2(r.contains("IND_PERFIL: A → B"), qPrintable(r));
         QCOMPARE(j.mensagens.lista.size(), 0u);
+    }
+
+    // A double click on a finding "Linha N: …" shows that line of the file;
+    // the list can be saved whole to a text file.
+    void achadoMostraALinhaEListaSalva() {
+        JanelaTeste j;
+        auto& f = j.frm();
+        GravaArquivo(j.Arquivo("SPED.txt"), "|0000|018|\r\n|0001|0|\r\n|C100|0|1|\r\n|C190|000|\r\n");
+        f.edArquivo->setText(j.Arquivo("SPED.txt"));
+        QVERIFY(f.meArquivo->Carrega(j.Arquivo("SPED.txt")));
+        QVERIFY(QTest::qWaitFor([&] { return !f.meArquivo->Carregando(); }, 5000));
+        f.meErros->setPlainText("(C-C100) mensagem do escritor\n"
+                                "Verificação do arquivo gerado: 1 problema encontrado\n"
+                                "Linha 3: Erro: COD_PART vazio. Documento: modelo 55.");
+        f.resize(1200, 900);
+        QCoreApplication::processEvents();
+        // The third line of the list names line 3 of the file.
+        QTextCursor c(f.meErros->document()->findBlockByNumber(2));
+        const QPoint ponto = f.meErros->cursorRect(c).center();
+        QTest::mouseDClick(f.meErros->viewport(), Qt::LeftButton, {}, ponto);
+        QCOMPARE(f.meArquivo->TextoSelecionado(), QString("|C100|0|1|"));
+        QVERIFY(f.meArquivo->hasFocus());
+        // A line that names no line of the file changes nothing.
+        QVERIFY(!f.MostraLinhaDoAchado("(C-C100) mensagem do escritor"));
+        QVERIFY(!f.MostraLinhaDoAchado("Linha 99: Erro: além do fim"));
+        QCOMPARE(f.meArquivo->TextoSelecionado(), QString("|C100|0|1|"));
+
+        j.proximoArquivo = j.Arquivo("erros.txt");
+        f.SalvaListaErros();
+        QCOMPARE(j.atualNoDialogo, j.Arquivo("SPED-erros.txt"));
+        QCOMPARE(LeArquivo(j.Arquivo("erros.txt")), (f.meErros->toPlainText() + "\n").toUtf8());
     }
 
     void nomeArquivoSugerido() {
