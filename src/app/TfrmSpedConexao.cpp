@@ -1,11 +1,14 @@
 #include "app/TfrmSpedConexao.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include "db/Conexao.h"
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -61,10 +64,19 @@ TfrmSpedConexao::TfrmSpedConexao(const std::filesystem::path& arquivoIni, QWidge
     nota->setObjectName("lbNota");
     pnConexao->Conteudo()->addWidget(nota);
 
+    btTestar = new QPushButton(tr("Testar conexão"), this);
+    btTestar->setObjectName("btTestar");
+    btTestar->setAutoDefault(false);
+    btTestar->setToolTip(tr("Tenta a conexão com os dados digitados, sem salvá-los"));
     btSalvar = new QPushButton(tr("Salvar Conexão e Sair"), this);
     btSalvar->setObjectName("btSalvar");
     btSalvar->setDefault(true);
-    layout->addWidget(btSalvar, 0, Qt::AlignRight);
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(btTestar);
+    botoes->addStretch(1);
+    botoes->addWidget(btSalvar);
+    layout->addLayout(botoes);
+    connect(btTestar, &QPushButton::clicked, this, [this] { TestaConexao(); });
 
     connect(ckMostrarSenha, &QCheckBox::toggled, this, [this](bool mostrar) {
         edSenha->setEchoMode(mostrar ? QLineEdit::Normal : QLineEdit::Password);
@@ -86,32 +98,36 @@ void TfrmSpedConexao::LeArquivo() {
     };
     edDatabase->setText(QString::fromStdString(texto("DATABASE")));
     edHostName->setText(QString::fromStdString(texto("HOSTNAME")));
-    edPorta->setText(QString::fromStdString(texto("PORTA")));
-    edProtocolo->setText(QString::fromStdString(texto("PROTOCOLO")));
+    // The usual values where the file has none.
+    const std::string porta = texto("PORTA"), protocolo = texto("PROTOCOLO");
+    edPorta->setText(porta.empty() ? PortaPadrao : QString::fromStdString(porta));
+    edProtocolo->setText(protocolo.empty() ? ProtocoloPadrao : QString::fromStdString(protocolo));
     edUsuario->setText(QString::fromStdString(db::Embaralha(texto("USUARIO"))));
     edSenha->setText(QString::fromStdString(db::Embaralha(texto("SENHA"))));
 }
 
 int TfrmSpedConexao::exec() {
     LeArquivo();
+    if (edPorta->text().isEmpty()) edPorta->setText(PortaPadrao);
+    if (edProtocolo->text().isEmpty()) edProtocolo->setText(ProtocoloPadrao);
     ckMostrarSenha->setChecked(false);
     edDatabase->setFocus();
     return QDialog::exec();
 }
 
-bool TfrmSpedConexao::SalvaESai() {
+std::optional<db::ConfiguracaoConexao> TfrmSpedConexao::Campos() {
     bool ok = false;
     const QString porta = edPorta->text().trimmed();
     const int valorPorta = porta.toInt(&ok);
     if (!ok) {
         MensagemErro(tr("'%1' não é um valor inteiro válido.").arg(edPorta->text()));
         edPorta->setFocus();
-        return false;
+        return std::nullopt;
     }
     if (valorPorta < 1 || valorPorta > 65535) {
         MensagemErro(tr("Porta %1 inválida: informe um número de 1 a 65535.").arg(valorPorta));
         edPorta->setFocus();
-        return false;
+        return std::nullopt;
     }
     db::ConfiguracaoConexao c;
     c.database = edDatabase->text().toStdString();
@@ -124,10 +140,42 @@ bool TfrmSpedConexao::SalvaESai() {
     // code page would come back changed) is refused, not stored.
     if (const auto problema = db::ProblemaParaGravar(c)) {
         MensagemErro(QString::fromStdString(*problema));
+        return std::nullopt;
+    }
+    return c;
+}
+
+bool TfrmSpedConexao::TestaConexao() {
+    const std::optional<db::ConfiguracaoConexao> c = Campos();
+    if (!c) return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::string falha;
+    try {
+        db::Conexao conexao;
+        conexao.abre(*c);
+    } catch (const std::exception& e) {
+        falha = e.what();
+    }
+    QApplication::restoreOverrideCursor();
+    const QString destino = tr("%1 em %2, porta %3")
+                                .arg(QString::fromStdString(c->database), QString::fromStdString(c->hostname))
+                                .arg(c->porta);
+    if (!falha.empty()) {
+        MensagemErro(tr("A conexão com %1 não funcionou:\n\n%2").arg(destino, QString::fromStdString(falha)));
         return false;
     }
+    MensagemInformacao(
+        tr("A conexão com %1 funcionou. Os dados ainda não foram salvos: use \"Salvar Conexão e "
+           "Sair\".")
+            .arg(destino));
+    return true;
+}
+
+bool TfrmSpedConexao::SalvaESai() {
+    const std::optional<db::ConfiguracaoConexao> c = Campos();
+    if (!c) return false;
     try {
-        db::GravaConfiguracaoConexao(m_arquivoIni, c);
+        db::GravaConfiguracaoConexao(m_arquivoIni, *c);
     } catch (const std::runtime_error& e) {
         MensagemErro(QString::fromStdString(e.what()));
         return false;

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 #include <filesystem>
+#include <optional>
+
+#include "db/ConfiguracaoConexao.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -13,6 +17,10 @@ namespace app {
 class TPainel;
 
 // "Configuração de Conexão": edits Conexao.ini in the program's folder.
+// What the fields show where Conexao.ini has no value.
+inline const QString PortaPadrao = QStringLiteral("3306");
+inline const QString ProtocoloPadrao = QStringLiteral("mysql-5");
+
 class TfrmSpedConexao : public QDialog {
     Q_OBJECT
 public:
@@ -26,6 +34,9 @@ public:
     // not a whole number is reported and nothing is written; the window stays
     // open. False when nothing was saved.
     bool SalvaESai();
+    // "Testar conexão": opens a connection with the values typed, without
+    // saving them, and says plainly whether it worked.
+    bool TestaConexao();
 
     // Puts the file's values into the edits; the edits keep what they hold
     // when the file does not exist.
@@ -39,9 +50,13 @@ public:
     QLineEdit* edSenha = nullptr;
     QCheckBox* ckMostrarSenha = nullptr;
     QPushButton* btSalvar = nullptr;
+    QPushButton* btTestar = nullptr;
     TPainel* pnConexao = nullptr;
 
 private:
+    // The typed values, checked; none (with the message shown and the focus
+    // on the field) when one cannot be used.
+    std::optional<db::ConfiguracaoConexao> Campos();
     std::filesystem::path m_arquivoIni;
 };
 

@@ -100,7 +100,8 @@ private slots:
         QCOMPARE(c.edHostName->text(), QString("servidor.local"));
     }
 
-    // The keys are read as texts: a missing port shows empty.
+    // The keys are read as texts; a missing port and protocol show the usual
+    // 3306 and mysql-5.
     void chavesAusentesFicamVazias() {
         JanelaTeste j(JanelaTeste::Opcoes{.conexao = std::nullopt, .mostra = false});
         GravaArquivo(j.Arquivo("Conexao.ini"), "[CONEXAO]\r\nDATABASE=oruz\r\n");
@@ -108,8 +109,41 @@ private slots:
         c.edPorta->setText("9");
         c.LeArquivo();
         QCOMPARE(c.edDatabase->text(), QString("oruz"));
-        QCOMPARE(c.edPorta->text(), QString());
+        QCOMPARE(c.edPorta->text(), QString("3306"));
+        QCOMPARE(c.edProtocolo->text(), QString("mysql-5"));
         QCOMPARE(c.edUsuario->text(), QString());
+    }
+
+    // "Testar conexão" tries the values typed, saves nothing, and says
+    // whether it worked.
+    void testarConexao() {
+        EXIGE_SERVIDOR(Ambiente("SPEDFISCAL_DB_NAME", "oruz_test"));
+        JanelaTeste j(JanelaTeste::Opcoes{.conexao = std::nullopt, .mostra = false});
+        app::TfrmSpedConexao& c = *j.janelas.conexao;
+        QCOMPARE(c.btTestar->text(), QString("Testar conexão"));
+        const db::ConfiguracaoConexao s = ConfiguracaoServidor();
+        c.edDatabase->setText(QString::fromStdString(s.database));
+        c.edHostName->setText(QString::fromStdString(s.hostname));
+        c.edPorta->setText(QString::number(s.porta));
+        c.edProtocolo->setText("mysql-5");
+        c.edUsuario->setText(QString::fromStdString(s.usuario));
+        c.edSenha->setText(QString::fromStdString(s.senha));
+        QVERIFY(c.TestaConexao());
+        QCOMPARE(j.mensagens.lista.size(), 1u);
+        QCOMPARE(j.mensagens.lista[0].tipo, app::TTipoMensagem::Informacao);
+        QVERIFY2(j.mensagens.lista[0].texto.contains("funcionou. Os dados ainda não foram salvos"),
+                 qPrintable(j.mensagens.lista[0].texto));
+        QVERIFY(!QFile::exists(j.Arquivo("Conexao.ini")));
+
+        j.mensagens.Limpa();
+        c.edSenha->setText("senha errada");
+        QVERIFY(!c.TestaConexao());
+        QCOMPARE(j.mensagens.lista.size(), 1u);
+        QCOMPARE(j.mensagens.lista[0].tipo, app::TTipoMensagem::Erro);
+        QVERIFY2(j.mensagens.lista[0].texto.startsWith("A conexão com " + QString::fromStdString(s.database)),
+                 qPrintable(j.mensagens.lista[0].texto));
+        QVERIFY(!j.mensagens.lista[0].texto.contains("senha errada"));
+        QVERIFY(!QFile::exists(j.Arquivo("Conexao.ini")));
     }
 
     void portaInvalidaNaoGravaNada_data() {
